@@ -1,0 +1,22 @@
+// Whole files, read and written safely. Any thread may call these. Failures throw std::filesystem::filesystem_error.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/bytes.h"
+
+namespace engine {
+
+Bytes ReadFile(const std::filesystem::path& file);
+// Nothing when it is missing or cannot be read.
+std::optional<Bytes> TryReadFile(const std::filesystem::path& file);
+
+// Makes missing folders, writes beside the target, syncs and renames: whatever happens, the file is either the old
+// one or the new one, whole.
+void WriteFile(const std::filesystem::path& file, ByteView bytes);
+
+// True for what an interrupted WriteFile leaves behind, which a folder's listing should pass over.
+bool IsUnfinishedFile(const std::filesystem::path& file);
+
+}  // namespace engine

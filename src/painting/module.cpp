@@ -1,0 +1,9 @@
+#include "painting/module.h"
+
+#include "engine/core/type.h"
+
+namespace Tintwork {
+
+void RegisterTypes(engine::TypeRegistry& types) { types.Add<>(); }
+
+}  // namespace Tintwork
