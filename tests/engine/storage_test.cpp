@@ -1,0 +1,50 @@
+#include "engine/storage/files.h"
+#include "engine/storage/settings_store.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using StorageTest = testing_support::EngineTest;
+
+TEST_F(StorageTest, AChangeReachesTheDiskByItselfAndSurvivesARestart) {
+  Settings().SetInt("count", 3);
+  Settings().SetFloat("volume", 1);
+  Settings().SetString("слово", "да");
+  while (!std::filesystem::exists(folder.Path() / "store.json")) Step();
+  Settings().SetInt("late", 1);
+  Restart();
+  EXPECT_EQ(Settings().GetInt("count") + Settings().GetInt("late"), 4);
+  EXPECT_EQ(Settings().GetFloat("volume"), 1);
+  EXPECT_EQ(Settings().GetString("слово"), "да");
+  EXPECT_EQ(Settings().GetInt("слово", -1), -1);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsSetAside) {
+  WriteFile(folder.Path() / "store.json", R"({"count": 3, "cut)");
+  Settings().SetInt("count", 1);
+  Restart();
+  EXPECT_EQ(Settings().GetInt("count"), 1);
+  EXPECT_EQ(ReadFile(folder.Path() / "store.json.damaged"), R"({"count": 3, "cut)");
+  EXPECT_EQ(problems.size(), 1);
+}
+
+TEST_F(StorageTest, AnUnwritableFolderIsReportedOnce) {
+  WriteFile(folder.Path() / "file", "");
+  platform.device.dataFolder = folder.Path() / "file/below";
+  for (int i = 0; i < 3; ++i) {
+    Settings().SetInt("count", i);
+    Settings().Save();
+  }
+  EXPECT_EQ(Settings().GetInt("count"), 2);
+  EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("Cannot save")));
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
+  WriteFile(folder.Path() / "taken/inner", "old");
+  EXPECT_THROW(WriteFile(folder.Path() / "taken", "new"), std::filesystem::filesystem_error);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace engine
