@@ -54,6 +54,8 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
+  // Then frames take no real time, and a frame waits for the threads and requests that earlier ones started.
+  virtual bool HasVirtualTime() const { return false; }
   virtual bool IsNetworkReachable() const { return true; }
   // Opens a page, a mail or a store link outside the app.
   virtual void OpenAddress(const std::string& address) = 0;

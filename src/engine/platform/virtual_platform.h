@@ -23,6 +23,7 @@ class VirtualPlatform : public Platform {
   }
 
   std::chrono::system_clock::time_point Now() const override { return now; }
+  bool HasVirtualTime() const override { return true; }
   bool IsNetworkReachable() const override { return reachable; }
   void OpenAddress(const std::string& address) override { opened.Raise(address); }
 
