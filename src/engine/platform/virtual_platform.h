@@ -17,8 +17,10 @@ class VirtualPlatform : public Platform {
     return {.dataFolder = folder, .cacheFolder = folder / "cache", .picturesFolder = folder / "pictures"};
   }
 
+  // Lets a frame's time pass on the wall clock alone, as it does for a paused app.
+  void Idle() { now += std::chrono::nanoseconds(std::nano::den / kFrameRate + 1); }
   void Step(Runtime& runtime) {
-    now += std::chrono::nanoseconds(std::nano::den / kFrameRate + 1);
+    Idle();
     runtime.Step(1.f / kFrameRate);
   }
 
