@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/type.h"
 #include "engine/fsm/state_machine.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
   // One line for each folder.
+  RegisterAudioTypes(types);
   RegisterFsmTypes(types);
 }
 

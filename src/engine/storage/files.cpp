@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUnfinished = ".unfinished";
 
+fs::path PathBeside(const fs::path& file) {
+  static std::atomic<unsigned> count;
+  return file.parent_path() / fmt::format(".{}-{}{}", getpid(), count++, kUnfinished);
+}
+
+}  // namespace
+
 class OpenFile {
  public:
   OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
@@ -40,6 +47,9 @@ class OpenFile {
       if (count < 0 && errno != EINTR) Fail("cannot write");
       if (count > 0) bytes.remove_prefix(count);
     }
+  }
+
+  void Sync() const {
     if (fsync(_descriptor) != 0) Fail("cannot write");
   }
 
@@ -52,7 +62,22 @@ class OpenFile {
   int _descriptor;
 };
 
-}  // namespace
+UnfinishedFile::UnfinishedFile(fs::path target) : _target(std::move(target)), _beside(PathBeside(_target)) {
+  if (_target.has_parent_path()) fs::create_directories(_target.parent_path());
+  _file = std::make_unique<OpenFile>(_beside, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+UnfinishedFile::~UnfinishedFile() {
+  std::error_code ignored;
+  fs::remove(_beside, ignored);
+}
+
+void UnfinishedFile::Append(ByteView bytes) { _file->WriteAll(bytes); }
+
+void UnfinishedFile::Finish() {
+  _file->Sync();
+  fs::rename(_beside, _target);
+}
 
 Bytes ReadFile(const fs::path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
 
@@ -65,15 +90,11 @@ std::optional<Bytes> TryReadFile(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, ByteView bytes) {
-  static std::atomic<unsigned> count;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  const fs::path beside = file.parent_path() / fmt::format(".{}-{}{}", getpid(), count++, kUnfinished);
   try {
-    OpenFile(beside, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
-    fs::rename(beside, file);
+    UnfinishedFile unfinished(file);
+    unfinished.Append(bytes);
+    unfinished.Finish();
   } catch (const fs::filesystem_error& error) {
-    std::error_code ignored;
-    fs::remove(beside, ignored);
     throw fs::filesystem_error("cannot write", file, error.code());
   }
 }

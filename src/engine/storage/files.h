@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/core/bytes.h"
@@ -15,6 +16,23 @@ std::optional<Bytes> TryReadFile(const std::filesystem::path& file);
 // Makes missing folders, writes beside the target, syncs and renames: whatever happens, the file is either the old
 // one or the new one, whole.
 void WriteFile(const std::filesystem::path& file, ByteView bytes);
+
+class OpenFile;
+
+// The same, piece by piece. Unless it is finished, nothing is left of it.
+class UnfinishedFile {
+ public:
+  explicit UnfinishedFile(std::filesystem::path target);
+  ~UnfinishedFile();
+
+  void Append(ByteView bytes);
+  void Finish();
+
+ private:
+  std::filesystem::path _target;
+  std::filesystem::path _beside;
+  std::unique_ptr<OpenFile> _file;
+};
 
 // True for what an interrupted WriteFile leaves behind, which a folder's listing should pass over.
 bool IsUnfinishedFile(const std::filesystem::path& file);
