@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/type.h"
 #include "engine/fsm/state_machine.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   // One line for each folder.
   RegisterAudioTypes(types);
   RegisterFsmTypes(types);
+  RegisterRenderTypes(types);
 }
 
 }  // namespace engine

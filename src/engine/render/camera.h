@@ -72,8 +72,15 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  friend class Graphics;
+
+  // Renders unless the target still holds this very view.
+  void Refresh();
   // Half the width and height in view, at that distance.
   Vec2 HalfView(float distance) const;
+
+  uint64_t _drawnSignature = 0;
+  uint64_t _drawnRevision = 0;
 };
 
 }  // namespace engine

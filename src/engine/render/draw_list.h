@@ -29,14 +29,30 @@ class DrawList {
     Pixel color;  // premultiplied
   };
 
-  struct Batch {
+  // Neighbours in the same state are drawn in one call.
+  struct State {
     const Texture* texture = nullptr;
     const Material* material = nullptr;
+    uint64_t materialHash = 0;
     Blend blend = Blend::Normal;
+    bool sharp = false;  // one texel to a pixel, so it needs no filtering
     PixelRect clip;
-    bool tinted = false;
-    uint32_t firstIndex = 0;
-    uint32_t indexCount = 0;
+
+    bool operator==(const State& other) const {
+      return texture == other.texture && materialHash == other.materialHash && blend == other.blend &&
+             sharp == other.sharp && clip == other.clip;
+    }
+  };
+
+  // What one call added.
+  struct Shape {
+    State state;
+    uint32_t firstPoint = 0, pointCount = 0;
+    uint32_t firstIndex = 0, indexCount = 0;  // the indices count from its first point
+    PixelRect bounds;                         // the pixels that it may touch
+    bool upright = false;                     // a quad with its sides along the target's
+    PixelRect solid;  // the pixels in which it hides whatever was there
+    uint64_t hash = 0;                        // equal for two shapes that draw the same pixels
   };
 
   // `viewport` is the part of the target, in pixels, that the view fills.
@@ -72,23 +88,36 @@ class DrawList {
   std::optional<Color> background;
 
   const PixelRect& Viewport() const { return _viewport; }
+  std::span<const Shape> Shapes() const { return _shapes; }
+  std::span<const Point> PointsOf(const Shape& shape) const { return {&_points[shape.firstPoint], shape.pointCount}; }
+  std::span<const uint16_t> IndicesOf(const Shape& shape) const {
+    return {&_indices[shape.firstIndex], shape.indexCount};
+  }
+  // Where a point in clip space lands in the target.
+  Vec2 ToPixels(Vec4 position) const;
   // Equal for two lists that draw the same pixels.
   uint64_t Signature() const;
 
  private:
-  friend class Gpu;
-
-  void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> triangles, Color tint,
-           bool opaque);
+  // Null when it is out of sight.
+  Shape* Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> triangles, Color tint,
+             bool sharp = false);
+  void AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque);
+  // The pixels that a local rectangle may touch, before clipping.
+  Rect Project(const Rect& area) const;
+  bool IsUpright() const;
+  bool IsSharp(const Texture* texture, const Rect& area, const Rect& uv) const;
 
   Mat4 _worldToClip;
   Mat4 _localToClip;
   PixelRect _viewport;
-  const Material* _material = nullptr;
-  std::vector<PixelRect> _clips;
+  State _state;  // its texture is the material's own, if that has one
+  Color _materialColor;
+  bool _plain = true;  // the material shows the texture given, as it is
+  std::vector<PixelRect> _outerClips;
   std::vector<Point> _points;
-  std::vector<uint32_t> _indices;
-  std::vector<Batch> _batches;
+  std::vector<uint16_t> _indices;
+  std::vector<Shape> _shapes;
 };
 
 }  // namespace engine

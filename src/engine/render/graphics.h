@@ -1,5 +1,5 @@
 // Draws each frame: the cameras that have a target texture, then, if there is a screen, the others and the overlays.
-// A frame that would look like the one before is not drawn.
+// Only what differs from the frame before is drawn.
 #pragma once
 
 #include <memory>
@@ -10,12 +10,15 @@
 
 namespace engine {
 
-class DrawList;
+class ScreenPicture;
 class Surface;
 class TypeRegistry;
 
 class Graphics : public Service {
  public:
+  Graphics();
+  ~Graphics() override;
+
   // Without either of these, the screen is drawn only by Capture. The surface must outlive the runtime.
   void ShowOn(Surface& surface) { _surface = &surface; }
   void DrawOffscreen() { _offscreen = true; }
@@ -25,15 +28,24 @@ class Graphics : public Service {
   // How many times the screen was really drawn.
   int64_t FramesDrawn() const { return _framesDrawn; }
 
+  // While there is a screen, unpacks it in this frame, and not in the middle of play when it first shows.
+  void Preload(std::weak_ptr<Texture> texture) { _preloads.push_back(std::move(texture)); }
+
   void OnPhase(Phase phase) override;
 
  private:
   friend class Camera;
 
+  void DrawTargets();
+  void DrawScreen();
+
   Surface* _surface = nullptr;
   bool _offscreen = false;
+  bool _unshown = false;  // the picture is newer than what the surface shows
   int64_t _framesDrawn = 0;
   std::vector<Ref<Camera>> _cameras;
+  std::vector<std::weak_ptr<Texture>> _preloads;
+  std::unique_ptr<ScreenPicture> _picture;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

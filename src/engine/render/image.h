@@ -35,11 +35,15 @@ struct PixelRect {
   IVec2 Size() const { return {width, height}; }
   Rect ToRect() const { return Rect::Between(Min(), Min() + Size()); }
   bool IsEmpty() const { return width <= 0 || height <= 0; }
+  PixelRect Grown(int by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   PixelRect Within(const PixelRect& other) const;
   // The smallest rectangle around both.
   PixelRect Joined(const PixelRect& other) const;
   bool operator==(const PixelRect&) const = default;
 };
+
+// Adds a strip to a set of rectangles, growing the one right below it if that is exactly as wide.
+void AddRun(std::vector<PixelRect>& rects, const PixelRect& run);
 
 class ImageError : public std::runtime_error {
   using runtime_error::runtime_error;

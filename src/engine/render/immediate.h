@@ -1,4 +1,4 @@
-// Lines and triangles that need no node. They are drawn over everything that the main camera shows.
+// Lines and triangles that need no node. They are drawn over everything else, as the main camera sees them.
 #pragma once
 
 #include <vector>

@@ -38,6 +38,8 @@ class Material {
   void SetColor(std::string_view property, Color color) { colors[std::string(property)] = color; }
   void SetNumber(std::string_view property, float number) { numbers[std::string(property)] = number; }
 
+  // Equal for two materials that draw alike, given what their textures now hold.
+  uint64_t Hash() const;
   Blend GetBlend() const { return blend.value_or(shader->blend); }
 
   std::string name;

@@ -1,6 +1,8 @@
 // Throws out short-lived sprites: sparks, confetti, drops, smoke. docs/content/drawing.md explains the fields.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/curve.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
@@ -21,7 +23,7 @@ class ParticleSystem : public Renderer {
   void Emit(int count);
 
   // While it emits or has particles.
-  bool IsPlaying() const { return _running || !_particles.empty(); }
+  bool IsPlaying() const { return _underWay || !_particles.empty(); }
   int Count() const { return static_cast<int>(_particles.size()); }
 
   void Draw(DrawList& list) override;
@@ -71,14 +73,17 @@ class ParticleSystem : public Renderer {
     bool inTrigger;
   };
 
+  void CheckFields(Reader& reader);
   void Start();
   void Advance(float seconds);
   void ReportEntries();
-  float Pick(Vec2 range) { return _random.Range(range.x, range.y); }
+  Random& Generator();
+  float Pick(Vec2 range) { return Generator().Range(range.x, range.y); }
 
   std::vector<Particle> _particles;
-  Random _random{0};
-  bool _running = false;
+  std::optional<Random> _random;
+  bool _underWay = false;
+  bool _burstDue = false;
   float _time = 0;
   float _owed = 0;  // the fraction of a particle that the rate has built up
 };

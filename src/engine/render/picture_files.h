@@ -12,7 +12,7 @@ namespace engine {
 
 class PictureFiles : public Service {
  public:
-  // Encodes and writes on another thread; a failure is logged. Pausing and quitting wait for it.
+  // Encodes and writes on another thread; a failure is logged. Pausing, quitting and virtual time wait for it.
   void Save(const std::filesystem::path& file, Image image);
   // Waits for that file's save, if one is under way. Throws ImageError or std::filesystem::filesystem_error.
   Image Load(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class Sprite {
   // The entry "name.sprite", as written by Bake for a sprite of `page`, which is baked as the texture `pageName`.
   static std::shared_ptr<Sprite> Load(Package& package, std::string_view name);
   static Bytes Bake(const Layout& layout, std::string_view pageName, const Image& page);
+
+  struct Place {
+    std::string page;
+    PixelRect rect;
+  };
+  // Where a baked sprite lies, without loading its page.
+  static std::optional<Place> FindPlace(const Package& package, std::string_view name);
 
   // The whole of a texture.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f),

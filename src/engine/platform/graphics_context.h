@@ -1,0 +1,30 @@
+// The OpenGL ES 3 context that everything is drawn with, and the window that shows the result.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Does nothing when a window has made the context. Otherwise makes one that needs no display, for the rest of the
+// program's life. Throws std::runtime_error when the machine cannot.
+void EnsureGraphicsContext();
+
+// Where the context's default framebuffer shows.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual IVec2 PixelSize() const = 0;
+  // True when it has lost what was last presented, as after a resize.
+  virtual bool IsStale() const = 0;
+  virtual void Present() = 0;
+};
+
+// The largest rectangle of the screen's shape, in the middle of a surface.
+inline Rect FitScreen(Vec2 screen, Vec2 surface) {
+  const Vec2 size = glm::round(screen * std::min(surface.x / screen.x, surface.y / screen.y));
+  const Vec2 corner = glm::floor((surface - size) / 2.f);
+  return Rect::Between(corner, corner + size);
+}
+
+}  // namespace engine

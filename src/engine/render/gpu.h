@@ -1,0 +1,47 @@
+// The graphics device, through OpenGL ES 3. It uses the window's context, or else makes one that needs no display.
+// Only the rest of this folder talks to it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/batches.h"
+
+namespace engine {
+
+class Program;
+
+class Gpu {
+ public:
+  // Throws std::runtime_error when the machine has no OpenGL ES 3.
+  static Gpu& Instance();
+  static void Release(const Texture& texture);
+  ~Gpu();
+
+  void Upload(const Texture& texture);
+  // These two deal in premultiplied pixels.
+  Image Read(const Texture& texture, const PixelRect& area);
+  void Write(const Texture& texture, const Image& image, IVec2 at);
+  // Between textures of one size.
+  void Copy(const Texture& from, Texture& to, const PixelRect& area);
+
+  void Draw(const DrawList& list, Texture& target);
+  void Draw(const Batches& batches, Texture& target);
+  // Stretches the picture over `area` of the window, and blacks out the rest.
+  void Show(const Texture& picture, IVec2 windowSize, const PixelRect& area);
+
+ private:
+  Gpu();
+
+  unsigned FramebufferOf(const Texture& texture);
+  const Program& ProgramFor(const Shader& shader);
+  // Does to the call's textures whatever cannot be done while drawing. Gives whether it reads `target`.
+  bool Prepare(const DrawList::State& state, const Texture& target);
+  void Apply(const DrawList::State& state, const Texture& target, const Texture* targetCopy);
+
+  std::map<std::string, std::unique_ptr<Program>, std::less<>> _programs;  // by source
+  std::shared_ptr<Texture> _white;
+};
+
+}  // namespace engine

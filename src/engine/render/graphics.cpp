@@ -1,0 +1,74 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+#include "engine/platform/graphics_context.h"
+#include "engine/render/gpu.h"
+#include "engine/render/immediate.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen_picture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/render/views.h"
+
+namespace engine {
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+void Graphics::OnPhase(Phase phase) {
+  if (phase != Phase::Draw) return;
+  const auto preloads = std::exchange(_preloads, {});
+  DrawTargets();
+  if (!_surface && !_offscreen) return;
+
+  for (const auto& preload : preloads) {
+    if (const auto texture = preload.lock()) Gpu::Instance().Upload(*texture);
+  }
+  DrawScreen();
+  const bool changed = std::exchange(_unshown, false);
+  if (!_surface) {
+    // As a window would, so that a measured frame includes its drawing.
+    if (changed) _picture->Pixels().Read({0, 0, 1, 1});
+  } else if (changed || _surface->IsStale()) {
+    const IVec2 size = _surface->PixelSize();
+    Gpu::Instance().Show(_picture->Pixels(), size, PixelRect::Nearest(FitScreen(ScreenSize(), size)));
+    _surface->Present();
+  }
+}
+
+void Graphics::DrawTargets() {
+  for (const auto& camera : Camera::All()) {
+    if (camera->target) camera->Refresh();
+  }
+}
+
+void Graphics::DrawScreen() {
+  std::vector<DrawList> views;
+  for (const auto& camera : Camera::All()) {
+    if (!camera->target) views.push_back(ViewOf(*camera));
+  }
+  views.push_back(ViewOfOverlays());
+  if (const auto* immediate = Existing<Immediate>()) immediate->Draw(views.back());
+
+  if (!_picture) _picture = std::make_unique<ScreenPicture>(CurrentDevice().screenSize);
+  if (!_picture->Draw(views)) return;
+  ++_framesDrawn;
+  _unshown = true;
+}
+
+Image Graphics::Capture() {
+  DrawTargets();
+  DrawScreen();
+  const Texture& pixels = _picture->Pixels();
+  Image image = Gpu::Instance().Read(pixels, PixelRect::Of(pixels.Size()));
+  for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+void RegisterRenderTypes(TypeRegistry& types) {
+  types.Add<Camera, MeshRenderer, ParticleSystem, SortingGroup, SpriteRenderer, TextRenderer>();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/render/image.h"
+
+namespace engine {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// Left to itself the library would do this at its first use, which is not safe from two threads.
+void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+SdlSurface Checked(SDL_Surface* surface) {
+  if (!surface) throw ImageError(fmt::format("the picture is damaged: {}", SDL_GetError()));
+  return {surface, &SDL_FreeSurface};
+}
+
+// Files have their top row first.
+void* RowOf(SDL_Surface& surface, int y) {
+  return static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+template <class Save>
+Bytes Encode(const Image& image, Save save) {
+  if (image.Pixels().empty()) throw ImageError("an empty picture cannot be saved");
+  StartCodecs();
+  const auto surface =
+      Checked(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < image.Height(); ++y) {
+    std::memcpy(RowOf(*surface, y), &image.At(0, y), image.Width() * sizeof(Pixel));
+  }
+  Bytes bytes;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &bytes;
+  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<Bytes*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink.seek = [](SDL_RWops* self, Sint64, int) {
+    return static_cast<Sint64>(static_cast<Bytes*>(self->hidden.unknown.data1)->size());
+  };
+  if (save(surface.get(), &sink) != 0) throw ImageError(fmt::format("cannot encode a picture: {}", SDL_GetError()));
+  return bytes;
+}
+
+}  // namespace
+
+Image Image::Decode(ByteView bytes) {
+  StartCodecs();
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+  const bool png = stream && bytes.starts_with("\x89PNG");
+  const bool jpeg = stream && bytes.starts_with("\xff\xd8");
+  if (!png && !jpeg) throw ImageError("the picture is neither PNG nor JPEG");
+  auto surface = Checked(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+  Image image({surface->w, surface->h});
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  for (int y = 0; y < image.Height(); ++y) {
+    std::memcpy(&image.At(0, y), RowOf(*surface, y), image.Width() * sizeof(Pixel));
+  }
+  return image;
+}
+
+Bytes Image::EncodePng() const {
+  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+Bytes Image::EncodeJpeg(int quality) const {
+  return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+}
+
+}  // namespace engine

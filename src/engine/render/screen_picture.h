@@ -1,0 +1,26 @@
+// The screen's pixels, kept from frame to frame so that only what changed is drawn again.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/tile_map.h"
+
+namespace engine {
+
+class ScreenPicture {
+ public:
+  explicit ScreenPicture(IVec2 size);
+
+  // False when nothing had changed.
+  bool Draw(std::span<const DrawList> views);
+  const RenderTexture& Pixels() const { return *_front; }
+
+ private:
+  TileMap _tiles;
+  std::unique_ptr<RenderTexture> _front;
+  // Drawing spills beyond the changed tiles, so it happens here and those alone are copied.
+  std::unique_ptr<RenderTexture> _back;
+};
+
+}  // namespace engine
