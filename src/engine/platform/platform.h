@@ -15,7 +15,7 @@
 
 namespace engine {
 
-enum class Key { Back, Home, Menu };
+enum class Key { Back, Home, Menu, Space };
 
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Pinch, Twist };
@@ -32,6 +32,8 @@ struct Device {
   IVec2 screenSize{1280, 720};
   float dpi = 96;
   std::string model = "Desktop";
+  std::string system = "Linux";
+  std::string appVersion = "1.0.0";
   std::string locale = "en_US";
   uint64_t seed = 1;
   bool hasSound = false;
