@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/type.h"
 #include "engine/ui/canvas_group.h"
@@ -10,7 +11,12 @@ void Control::Describe(Type<Control>& type) {
   type.Base<UiElement>()
       .Field("interactable", &Control::interactable)
       .Field("pressScale", &Control::pressScale)
-      .Field("sound", &Control::sound);
+      .Field("sound", &Control::sound)
+      .Check(&Control::CheckSound);
+}
+
+void Control::CheckSound(Reader& reader) {
+  if (!sound.empty()) Load<SoundGroup>(sound, reader.package);
 }
 
 bool Control::IsInteractable() const {
@@ -25,6 +31,7 @@ void Control::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
   _pressed = true;
   _bounce = Lerp(_bounce, pressScale, 0.6f);  // so that even the quickest tap shows
+  if (!sound.empty()) Use<Mixer>().Play(sound);
 }
 
 void Control::OnPointerUp(const PointerEvent&) { _pressed = false; }

@@ -28,6 +28,8 @@ class Control : public UiElement, public PressHandler {
   void OnDisable() override;
 
  private:
+  void CheckSound(Reader& reader);
+
   bool _pressed = false;
   float _bounce = 1;
   float _bounceSpeed = 0;

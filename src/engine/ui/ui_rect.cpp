@@ -133,9 +133,12 @@ void UiRect::Settle() const {
   const Rect span = AnchorSpan();
   const Vec2 origin = span.Min() + span.Size() * Pivot();
   const Vec3 position = node.LocalPosition();
+  // Between two parents that coincide, a move that kept the world position has kept the local one too.
+  const bool handedOver = _settledIn && node.Parent() && _settledIn != node.Parent() &&
+                          _settledIn->WorldMatrix() == node.Parent()->WorldMatrix();
   if (!_settledAt) {
     self._at += Vec2(position);  // an authored position counts from the anchors
-  } else if (*_settledAt != Vec2(position)) {
+  } else if (*_settledAt != Vec2(position) || handedOver) {
     self._at = Vec2(position) - (_settledIn == node.Parent() ? _origin : origin);
   }
   self._origin = origin;
@@ -149,6 +152,16 @@ void UiRect::SettleSubtree() const {
   for (const auto& child : GetNode().OwnedChildren()) {
     if (const auto rect = child->Get<UiRect>()) rect->SettleSubtree();
   }
+}
+
+void Codec<Ref<UiRect>>::Read(const Value& value, Ref<UiRect>& field, Reader& reader) {
+  field = value.AsText().empty() ? nullptr : &UiRect::Of(reader.FindNode(value));
+}
+
+void Codec<Ref<UiRect>>::Copy(const Ref<UiRect>& from, Ref<UiRect>& to, const CloneMap& clones) {
+  Ref<Component> copy;
+  Codec<Ref<Component>>::Copy(from, copy, clones);
+  to = copy.As<UiRect>();
 }
 
 }  // namespace engine

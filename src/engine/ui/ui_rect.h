@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/ui/anchors.h"
 
@@ -78,6 +79,17 @@ class UiRect : public Component {
   std::optional<Vec2> _settledAt;  // the node's local position when last settled: any other was set from outside
   Vec2 _origin{0};                 // what `_at` was then measured from
   Ref<Node> _settledIn;
+};
+
+template <class T>
+struct Codec;
+
+// A field that names a node's rectangle finds it also where content left it out.
+template <>
+struct Codec<Ref<UiRect>> {
+  static void Read(const Value& value, Ref<UiRect>& field, Reader& reader);
+  static void Copy(const Ref<UiRect>& from, Ref<UiRect>& to, const CloneMap& clones);
+  static Value Write(const Ref<UiRect>&) { return {}; }
 };
 
 }  // namespace engine
