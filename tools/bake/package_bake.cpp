@@ -19,11 +19,13 @@ void PackageBake::Run(std::string where, std::function<void()> job) {
   _workers.Start([this, where = std::move(where), job = std::move(job)] { Attempt(where, job); });
 }
 
-void PackageBake::Attempt(std::string_view where, const std::function<void()>& work) {
+bool PackageBake::Attempt(std::string_view where, const std::function<void()>& work) {
   try {
     work();
+    return true;
   } catch (const std::exception& error) {
     Fault(where, error.what());
+    return false;
   }
 }
 

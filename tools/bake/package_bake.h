@@ -46,6 +46,8 @@ class PackageBake {
   // Runs on the main thread once all is baked, with the engine up and the package mounted: load the asset here, and
   // what its reader throws is a fault.
   void CheckLater(std::string where, Check check);
+  // Runs the work now; what it throws is a fault, and then it gives false.
+  bool Attempt(std::string_view where, const std::function<void()>& work);
   void Fault(std::string_view where, std::string_view problem);
 
   // For the baker, once no job runs.
@@ -63,7 +65,6 @@ class PackageBake {
   const Cache& cache;
 
  private:
-  void Attempt(std::string_view where, const std::function<void()>& work);
   void NotePackagedNames(const engine::Value& value);
 
   Workers& _workers;

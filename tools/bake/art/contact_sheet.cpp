@@ -8,8 +8,6 @@ using engine::Image;
 using engine::IVec2;
 namespace {
 
-using NamedDrawings = std::vector<std::pair<std::string, Drawing>>;
-
 constexpr int kLabelHeight = 20;
 constexpr int kGap = 4;
 

@@ -8,8 +8,6 @@ namespace bake {
 using namespace engine;
 namespace {
 
-using NamedDrawings = std::vector<std::pair<std::string, Drawing>>;
-
 constexpr std::string_view kRecipe = "sprites 1";
 
 bool IsLarge(const Drawing& drawing) {
@@ -17,75 +15,89 @@ bool IsLarge(const Drawing& drawing) {
   return std::max(size.x, size.y) > 1024 || size.x * size.y > 600 * 600;
 }
 
-Sprite::Layout LayoutOf(const Drawing& drawing, const PixelRect& rect) {
+// A sprite that has its pixels, and not yet its place.
+struct Loose {
+  std::string name;
+  Sprite::Layout layout;
+  Image pixels;
+};
+
+Loose Rasterized(std::string name, const Drawing& drawing) {
   const Box box = drawing.ViewBox();
   const Vec2 pivot = (drawing.Pivot() - box.Min()) / box.Size();
-  Sprite::Layout layout{rect, {pivot.x, 1 - pivot.y}, drawing.UnitsPerWorldUnit(), drawing.Scale()};
+  const IVec2 size = PixelSize(drawing);
+  Sprite::Layout layout{PixelRect::Of(size), {pivot.x, 1 - pivot.y}, drawing.UnitsPerWorldUnit(), drawing.Scale()};
   if (const auto slice = drawing.Numbers(drawing.root, "data-slice", 4); !slice.empty()) {
     layout.border = {slice[0], slice[1], slice[2], slice[3]};
   }
-  return layout;
+  return {std::move(name), layout, drawing.Render(box, size)};
 }
 
-Entries BakeAlone(const std::string& name, const Drawing& drawing) {
-  const Image page = drawing.Render(drawing.ViewBox(), PixelSize(drawing));
-  return {{name + ".sprite", Sprite::Bake(LayoutOf(drawing, PixelRect::Of(page.Size())), name, page)},
-          {name + ".texture", Texture::Bake(page)}};
-}
+// Adds sprites that share pages, each made by one call of `rasterize`. One that fails leaves the others usable, so that
+// a bad drawing is one fault and not a fault for every use of its folder.
+template <class Source, class Rasterize>
+void AddTogether(PackageBake& bake, const Key& key, std::string_view group, const std::vector<Source>& sources,
+                 Rasterize rasterize) {
+  if (auto kept = bake.cache.Find(key)) return bake.Add(std::move(*kept));
 
-Entries BakeTogether(std::string_view group, const NamedDrawings& drawings) {
+  std::vector<Loose> sprites;
+  bool whole = true;
+  for (const Source& source : sources) whole &= bake.Attempt(bake.plan.name, [&] { rasterize(source, sprites); });
   std::vector<Image> pictures;
-  pictures.reserve(drawings.size());
-  for (const auto& [name, drawing] : drawings)
-    pictures.push_back(drawing.Render(drawing.ViewBox(), PixelSize(drawing)));
+  pictures.reserve(sprites.size());
+  for (Loose& sprite : sprites) pictures.push_back(std::move(sprite.pixels));
   const Packing packing = Pack(pictures);
 
   const auto pageName = [&](size_t page) { return fmt::format("{}#{}", group, page); };
   Entries entries;
   for (size_t i = 0; i < packing.pages.size(); ++i) entries[pageName(i) + ".texture"] = Texture::Bake(packing.pages[i]);
-  for (size_t i = 0; i < drawings.size(); ++i) {
-    const auto& [name, drawing] = drawings[i];
+  for (size_t i = 0; i < sprites.size(); ++i) {
     const auto& [page, rect] = packing.places[i];
-    const Bytes sprite = Sprite::Bake(LayoutOf(drawing, rect), pageName(page), packing.pages[page]);
-    if (!entries.emplace(name + ".sprite", sprite).second) {
-      drawing.Refuse(drawing.root, fmt::format("there is another sprite \"{}\"", name));
+    Loose& sprite = sprites[i];
+    sprite.layout.rect = rect;
+    if (!entries.emplace(sprite.name + ".sprite", Sprite::Bake(sprite.layout, pageName(page), packing.pages[page]))
+             .second) {
+      throw ContentError(fmt::format("there are two sprites \"{}\"", sprite.name));
     }
   }
-  return entries;
+  if (whole) bake.cache.Keep(key, entries);
+  bake.Add(std::move(entries));
 }
 
-// The file's large drawings, or its others.
-NamedDrawings Opened(PackageBake& bake, const SourceFile& file, bool large) {
-  NamedDrawings drawings = DrawingsOf(file, bake.art.Open(file));
-  std::erase_if(drawings, [&](const auto& named) { return IsLarge(named.second) != large; });
-  return drawings;
+Entries BakeLarge(const PackageBake& bake, const SourceFile& file) {
+  Entries entries;
+  for (const auto& [name, drawing] : DrawingsOf(file, bake.art.Open(file))) {
+    if (!IsLarge(drawing)) continue;
+    const Loose sprite = Rasterized(name, drawing);
+    entries[name + ".sprite"] = Sprite::Bake(sprite.layout, name, sprite.pixels);
+    entries[name + ".texture"] = Texture::Bake(sprite.pixels);
+  }
+  return entries;
 }
 
 void BakeFolder(PackageBake& bake, const std::string& folder, const std::vector<SourceFile>& files) {
   Key key = Key(kRecipe).Add(folder);
   std::vector<SourceFile> sharing;
   for (const SourceFile& file : files) {
-    // Sizes are known without inlining anything, which is what takes the time.
-    const auto outlines = DrawingsOf(file, {Element::Parse(file.Read(), file.label), file.label});
-    const auto large = std::ranges::count_if(outlines, [](const auto& named) { return IsLarge(named.second); });
-    const std::string identity = file.name + file.kind + bake.art.Fingerprint(file);
-    if (large < std::ssize(outlines)) {
-      key.Add(identity);
-      sharing.push_back(file);
-    }
-    if (large == 0) continue;
-    bake.Run(file.label, [&bake, file, identity] {
-      bake.AddCached(Key(kRecipe).Add("alone").Add(identity), [&] {
-        Entries entries;
-        for (const auto& [name, drawing] : Opened(bake, file, true)) entries.merge(BakeAlone(name, drawing));
-        return entries;
+    bake.Attempt(file.label, [&] {
+      // Sizes are known without inlining anything, which is what takes the time.
+      const auto outlines = DrawingsOf(file, {Element::Parse(file.Read(), file.label), file.label});
+      const auto large = std::ranges::count_if(outlines, [](const auto& named) { return IsLarge(named.second); });
+      const std::string identity = file.name + file.kind + bake.art.Fingerprint(file);
+      if (large < std::ssize(outlines)) {
+        key.Add(identity);
+        sharing.push_back(file);
+      }
+      if (large == 0) return;
+      bake.Run(file.label, [&bake, file, identity] {
+        bake.AddCached(Key(kRecipe).Add("large").Add(identity), [&] { return BakeLarge(bake, file); });
       });
     });
   }
-  bake.AddCached(key, [&] {
-    NamedDrawings drawings;
-    for (const SourceFile& file : sharing) std::ranges::move(Opened(bake, file, false), std::back_inserter(drawings));
-    return BakeTogether(folder, drawings);
+  AddTogether(bake, key, folder, sharing, [&](const SourceFile& file, std::vector<Loose>& sprites) {
+    for (const auto& [name, drawing] : DrawingsOf(file, bake.art.Open(file))) {
+      if (!IsLarge(drawing)) sprites.push_back(Rasterized(name, drawing));
+    }
   });
 }
 
@@ -128,20 +140,14 @@ void BakeSprites(PackageBake& bake) {
 
 void BakePackagedSprites(PackageBake& bake) {
   Key key = Key(kRecipe).Add(bake.art.PackagedFingerprint());
-  for (const auto& named : bake.PackagedNames()) key.Add(named.first);
-  if (auto kept = bake.cache.Find(key)) return bake.Add(std::move(*kept));
-
-  NamedDrawings drawings;
+  std::vector<Value> names;
   for (const auto& [name, place] : bake.PackagedNames()) {
-    try {
-      drawings.emplace_back(name, Packaged(bake, place));
-    } catch (const ContentError& error) {
-      bake.Fault(place.Where(), error.what());
-    }
+    key.Add(name);
+    names.push_back(place);
   }
-  Entries entries = BakeTogether(PackagedDrawings::kPrefix, drawings);
-  if (drawings.size() == bake.PackagedNames().size()) bake.cache.Keep(key, entries);
-  bake.Add(std::move(entries));
+  AddTogether(bake, key, PackagedDrawings::kPrefix, names, [&](const Value& name, std::vector<Loose>& sprites) {
+    sprites.push_back(Rasterized(name.AsText(), Packaged(bake, name)));
+  });
 }
 
 }  // namespace bake

@@ -9,8 +9,10 @@ void BakeSprites(PackageBake& bake);
 // The packaged drawings that the documents name.
 void BakePackagedSprites(PackageBake& bake);
 
+using NamedDrawings = std::vector<std::pair<std::string, Drawing>>;
+
 // Each drawing of a file under its asset name: the file itself, or the cells of a sheet.
-std::vector<std::pair<std::string, Drawing>> DrawingsOf(const SourceFile& file, const Drawing& opened);
+NamedDrawings DrawingsOf(const SourceFile& file, const Drawing& opened);
 // Of the whole viewBox, at the drawing's own scale.
 engine::IVec2 PixelSize(const Drawing& drawing);
 

@@ -40,13 +40,11 @@ void BakeLocalization(PackageBake& bake) {
     for (const SourceFile& file : plan.sources->Layers("texts", "yaml")) {
       const Value table = documents.Expand(file);
       for (const auto& [key, texts] : table.Members()) {
-        try {
+        bake.Attempt(file.label, [&] {
           const std::string row = Row(key, texts);
           const auto& [first, place] = rows.try_emplace(key, row, texts.Where()).first->second;
           if (first != row) throw ContentError(texts, fmt::format("\"{}\" has other texts at {}", key, place));
-        } catch (const ContentError& error) {
-          bake.Fault(file.label, error.what());
-        }
+        });
       }
     }
   }
