@@ -37,6 +37,13 @@ TEST_F(Packages, TextsOfAllFoldersMakeOneTable) {
                           "content/game/texts.yaml:2: \"HI\" has other texts at content/base/texts.yaml:1"));
 }
 
+TEST_F(Packages, AnUnknownTextKeyIsRefused) {
+  Write("base/package.yaml", "{output: resources, folders: [base], textKeyFields: [key]}");
+  Write("game/texts.yaml", "PLAY: Play");
+  Write("game/menu.data.yaml", "- {key: PLAY, other: X}\n- {label: {key: PLA}}");
+  EXPECT_THAT(Bake().faults, ElementsAre("content/game/menu.data.yaml:2: there is no text \"PLA\""));
+}
+
 TEST_F(Packages, AreWrittenAgainOnlyWhenSomethingInThemChanged) {
   Write("base/_dot.svg", "<svg viewBox='0 0 4 4'><rect width='4' height='4' fill='red'/></svg>");
   Write("game/a.svg", "<svg viewBox='0 0 4 4'><image href='art:_dot'/></svg>");

@@ -12,7 +12,8 @@ PackagePlan ReadPlan(const fs::path& folder) {
   const SourceFile file = SourceFile::At(folder / "package.yaml", folder);
   PackagePlan plan;
   plan.description = ParseYaml(file.Read(), file.label);
-  static const std::set<std::string> kKeys = {"output", "folders", "namespaces", "params", "archives", "drawings"};
+  static const std::set<std::string> kKeys = {"output",   "folders",  "namespaces",   "params",
+                                              "archives", "drawings", "textKeyFields"};
   for (const auto& [key, value] : plan.description.Members()) {
     if (!kKeys.contains(key)) throw ContentError(value, fmt::format("a package has no property \"{}\"", key));
   }

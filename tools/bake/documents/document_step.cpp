@@ -1,6 +1,7 @@
 #include "bake/documents/document_step.h"
 
 #include "bake/steps.h"
+#include "bake/texts/text_steps.h"
 #include "engine/core/assets.h"
 #include "engine/render/material.h"
 #include "engine/scene/graph_builder.h"
@@ -30,7 +31,10 @@ void BakeDocuments(PackageBake& bake) {
       if (bake.documents.NeedsArguments(file)) return;
       const Value document = bake.documents.Expand(file);
       bake.AddDocument(file, document);
-      bake.CheckLater(file.label, [file, document](Package& package) { Check(file, document, package); });
+      bake.CheckLater(file.label, [&bake, file, document](Package& package) {
+        CheckTextKeys(bake, document);
+        Check(file, document, package);
+      });
     });
   }
 }

@@ -1,5 +1,6 @@
 #include "bake/texts/text_steps.h"
 
+#include "engine/core/assets.h"
 #include "engine/storage/files.h"
 
 namespace bake {
@@ -56,6 +57,22 @@ void BakeLocalization(PackageBake& bake) {
   // The app renews its copy when the number differs from the last one, so a digest serves, and nobody has to raise it.
   bake.Add("LocalizationVersion", std::to_string(engine::StringHash(table) & INT32_MAX));
   bake.Add("Localization", std::move(table));
+}
+
+void CheckTextKeys(PackageBake& bake, const Value& document) {
+  if (document.IsList()) {
+    for (const Value& item : document.Items()) CheckTextKeys(bake, item);
+  }
+  if (!document.IsMap()) return;
+  const auto& fields = bake.allPlans.front().description["textKeyFields"].Items();
+  for (const auto& [field, value] : document.Members()) {
+    CheckTextKeys(bake, value);
+    if (std::ranges::count(fields, field, &Value::AsText) == 0 || value.AsText().empty()) continue;
+    const std::string table = engine::Use<engine::Assets>().Read("Localization").value_or("");
+    if (table.find('\n' + Cell(value.AsText()) + ',') == table.npos) {
+      bake.Fault(value.Where(), fmt::format("there is no text \"{}\"", value.AsText()));
+    }
+  }
 }
 
 void BakeFonts(PackageBake& bake) {
