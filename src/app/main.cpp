@@ -1,0 +1,74 @@
+// tovalinka: the app in a window.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/start.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kFailed = 1;
+constexpr int kBadFlags = 2;
+
+struct Options {
+  DesktopChoices desktop{.appName = "tovalinka"};
+  std::filesystem::path assetsFolder = app::ShippedAssetsFolder();
+  std::optional<IVec2> size;
+  bool fullscreen = false;
+};
+
+int Complain(const std::exception& error, int status) {
+  std::cerr << "tovalinka: " << error.what() << '\n';
+  return status;
+}
+
+void Play(const Options& options) {
+  DesktopPlatform platform(DesktopDevice(options.desktop));
+  Window window("Tovalinka", options.size, options.fullscreen);
+  platform.device.screenSize = window.ScreenSize();
+  platform.device.assetsFolder = options.assetsFolder;
+
+  Runtime runtime(platform);
+  Use<Graphics>().ShowOn(window);
+  app::Start();
+  window.Run(runtime);
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  CLI::App flags("Tovalinka: learning games for children of three to seven.");
+  flags.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { options.size = app::ParseScreenSize(text); },
+      "The screen, as WIDTHxHEIGHT; 1280x720 by default");
+  flags.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+  flags.add_option("--data-dir", options.desktop.dataFolder, "Keep progress, pictures and the cache in this folder");
+  flags.add_option("--config", options.desktop.settingsFile, "The settings file")->check(CLI::ExistingFile);
+  flags.add_option("--assets", options.assetsFolder, "The folder of the shipped packages")
+      ->check(CLI::ExistingDirectory);
+  try {
+    flags.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return flags.exit(help);
+  } catch (const std::exception& error) {
+    return Complain(error, kBadFlags);
+  }
+  Play(options);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    return Complain(error, kFailed);
+  }
+}

@@ -1,0 +1,35 @@
+// Turns the window's events into a touch device's: the mouse is the first finger, the wheel pinches or, with Shift,
+// twists, and Escape is the back key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/platform/platform.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class DesktopInput {
+ public:
+  explicit DesktopInput(Platform& platform) : _platform(platform) {}
+
+  void Take(const SDL_Event& event, Vec2 windowSize);
+  // For when the window goes away from under the fingers.
+  void CancelAll();
+
+ private:
+  struct Contact {
+    int64_t id;
+    Vec2 position;
+  };
+
+  void Touch(InputEvent::Kind kind, int64_t id, Vec2 position);
+
+  Platform& _platform;
+  std::map<int, Contact> _fingers;  // those that are down, by number
+  Vec2 _mouse{0};
+};
+
+}  // namespace engine

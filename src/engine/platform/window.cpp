@@ -1,0 +1,132 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/desktop_input.h"
+
+namespace engine {
+namespace {
+
+// After a longer stall the game carries on from where it was, and does not leap ahead.
+constexpr float kLongestStep = 0.1f;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+// The display's shape, within what the layouts hold, and no more pixels than are worth drawing.
+IVec2 FullScreenSize() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Device().screenSize;
+  const Vec2 display(mode.w, mode.h);
+  const Vec2 shape(std::clamp(display.x / display.y, 4.f / 3, 20.f / 9), 1);
+  return FitScreen(shape, {display.x, std::min(display.y, 1080.f)}).Size();
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // Finding no display, the library falls back on a window that no one can see.
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  const bool unseen = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+  if (started && !unseen) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool fullscreen)
+    : _window(nullptr, &SDL_DestroyWindow),
+      _context(nullptr, &SDL_GL_DeleteContext),
+      _screenSize(screenSize.value_or(fullscreen ? FullScreenSize() : Device().screenSize)) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _screenSize.x,
+                                 _screenSize.y, flags));
+  if (!_window) Fail("cannot open a window");
+  _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (!_context) Fail("OpenGL ES 3 is not available");
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+IVec2 Window::PixelSize() const {
+  IVec2 size(0);
+  SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(_window.get());
+  _stale = false;
+}
+
+void Window::TakeEvents(Runtime& runtime, DesktopInput& input) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) runtime.quitRequested = true;
+    if (event.type != SDL_WINDOWEVENT) {
+      input.Take(event, PixelSize());
+      continue;
+    }
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        input.CancelAll();
+        runtime.SetPaused(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        runtime.SetPaused(false);
+        [[fallthrough]];
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _stale = true;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Window::Run(Runtime& runtime) {
+  using Timer = std::chrono::steady_clock;
+  DesktopInput input(runtime.GetPlatform());
+  // When the last frame was due. Counting from that, and not from when it ran, keeps the steps even.
+  auto due = Timer::now();
+  while (!runtime.quitRequested) {
+    const int rate = Use<Clock>().targetFrameRate;
+    const auto period = Timer::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : 60);
+    const auto previous = std::exchange(due, std::max(due + period, Timer::now()));
+    std::this_thread::sleep_until(due);
+
+    TakeEvents(runtime, input);
+    if (runtime.quitRequested) break;
+    if (runtime.IsPaused()) {
+      SDL_WaitEvent(nullptr);
+      due = Timer::now();
+    } else {
+      runtime.Step(std::min(std::chrono::duration<float>(due - previous).count(), kLongestStep));
+    }
+  }
+  runtime.Quit();
+}
+
+}  // namespace engine

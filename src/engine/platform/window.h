@@ -1,0 +1,47 @@
+// The app's window, its graphics context, and the loop that runs the engine in it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/graphics_context.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class DesktopInput;
+class Runtime;
+
+class Window : public Surface {
+ public:
+  // Without a size, a full-screen window takes one from the display. Throws std::runtime_error, with a message for the
+  // user, when there is no display or no OpenGL ES 3.
+  Window(const std::string& title, std::optional<IVec2> screenSize, bool fullscreen);
+  ~Window() override;
+
+  // Fixed: a window of another size shows the screen scaled, between bars.
+  IVec2 ScreenSize() const { return _screenSize; }
+
+  // Steps the engine at its target rate until it, or the user, asks to quit. While minimised it is paused.
+  void Run(Runtime& runtime);
+
+  IVec2 PixelSize() const override;
+  bool IsStale() const override { return _stale; }
+  void Present() override;
+
+ private:
+  void TakeEvents(Runtime& runtime, DesktopInput& input);
+
+  struct Video {
+    Video();
+    ~Video();
+  } _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+  IVec2 _screenSize{0};
+  bool _stale = true;
+};
+
+}  // namespace engine

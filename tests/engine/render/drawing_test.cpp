@@ -1,0 +1,188 @@
+#include "engine/render/immediate.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_test.h"
+
+namespace engine {
+namespace {
+
+using Drawing = RenderTest;
+
+TEST_F(Drawing, SpritesArePlacedTintedFlippedSlicedAndTiled) {
+  Image frame({30, 30}, kRed);
+  frame.Paste(Image({20, 20}, kGreen), {5, 5});
+  AddSprite("frame", frame, {8, 8, 8, 8});
+  Show(R"(
+- {position: [20, 20], SpriteRenderer: marked}
+- {position: [60, 20], SpriteRenderer: {sprite: marked, flipX: true}}
+- {position: [100, 20], rotation: 90, SpriteRenderer: marked}
+- {position: [140, 20], SpriteRenderer: {sprite: white, color: '#00ff0080'}}
+- {position: [100, 200], SpriteRenderer: {sprite: frame, mode: Sliced, size: [200, 100]}}
+- {position: [325, 20], SpriteRenderer: {sprite: marked, mode: Tiled, size: [50, 0]}}
+- {position: [400, 20], active: false, SpriteRenderer: white}
+- {position: [440, 20, -11], SpriteRenderer: white})");
+  const Image screen = Screen();
+  const std::pair<IVec2, Pixel> cases[] = {{{10, 10}, kRed},
+                                           {{29, 10}, kGreen},
+                                           {{10, 29}, kBlue},
+                                           {{9, 10}, kBlack},
+                                           {{55, 15}, kGreen},
+                                           {{105, 15}, kRed},
+                                           {{140, 20}, {0, 128, 0, 255}},
+                                           {{4, 200}, kRed},
+                                           {{5, 200}, kGreen},
+                                           {{194, 244}, kGreen},
+                                           {{195, 245}, kRed},
+                                           {{325, 15}, kRed},
+                                           {{335, 15}, kGreen},
+                                           {{347, 15}, kRed},
+                                           {{352, 15}, kBlack},
+                                           {{400, 20}, kBlack},
+                                           {{440, 20}, kBlack}};
+  for (const auto& [at, pixel] : cases) EXPECT_THAT(screen.At(at.x, at.y), IsAbout(pixel)) << at.x << ", " << at.y;
+}
+
+TEST_F(Drawing, OrderIsLayerThenOrderThenDistanceThenScene) {
+  // In each, the red square must come out on top.
+  const char* cases[] = {
+      "[{SpriteRenderer: {RED, sortingLayer: Foreground}}, {SpriteRenderer: {BLUE, sortingOrder: 9}}]",
+      "[{position: [0, 0, 5], SpriteRenderer: {RED, sortingOrder: 1}}, {SpriteRenderer: {BLUE}}]",
+      "[{SpriteRenderer: {RED}}, {position: [0, 0, 1], SpriteRenderer: {BLUE}}]",
+      "[{SpriteRenderer: {BLUE}}, {SpriteRenderer: {RED}}]",
+      "[{SpriteRenderer: {RED, sortingOrder: 1}}, {SortingGroup: , SpriteRenderer: {BLUE, sortingOrder: 9}}]",
+      "[{SortingGroup: , SpriteRenderer: {RED, sortingOrder: 1}, children: [{SpriteRenderer: {BLUE}}]}]"};
+  for (std::string nodes : cases) {
+    nodes.replace(nodes.find("RED"), 3, "sprite: white, color: '#f00'");
+    nodes.replace(nodes.find("BLUE"), 4, "sprite: white, color: '#00f'");
+    Show("- {position: [20, 20], children: " + nodes + "}");
+    EXPECT_EQ(Screen().At(20, 20), kRed) << nodes;
+  }
+}
+
+TEST_F(Drawing, CamerasDrawByDepthIntoTheirViewportsWhatTheirMasksAllow) {
+  Show(R"(
+- {position: [0, 0, -10], Camera: {depth: 2, viewport: [0.5, 0, 0.5, 1], orthographicSize: 180, clear: Nothing, cullingMask: Top}}
+- {position: [0, 0, -10], Camera: {depth: 1, viewport: [0.5, 0, 0.5, 1], background: '#00f', cullingMask: []}}
+- {layer: Top, SpriteRenderer: white}
+- {position: [40, 0], SpriteRenderer: white})");
+  const Image screen = Screen();
+  EXPECT_EQ(screen.At(480, 180), kWhite);
+  EXPECT_EQ(screen.At(520, 180), kBlue);
+  EXPECT_EQ(screen.At(319, 180), kBlack);
+}
+
+TEST_F(Drawing, ACameraFindsAPointWhereItDrawsIt) {
+  for (const char* lens : {"orthographicSize: 100", "orthographic: false, fieldOfView: 50"}) {
+    Show(fmt::format(R"(
+- {{name: Eye, tag: MainCamera, position: [5, 30, -200], rotation: [10, -8, 20], Camera: {{depth: 1, viewport: [0.2, 0.1, 0.7, 0.8], {}}}}}
+- {{position: [40, 10, 30], scale: 0.3, SpriteRenderer: white}})",
+                     lens));
+    const Camera& camera = *Camera::Main();
+    ASSERT_EQ(camera.Name(), "Eye");
+    const Vec3 world(40, 10, 30);
+    const Vec3 point = camera.WorldToScreen(world);
+    EXPECT_EQ(Screen().At(static_cast<int>(point.x), static_cast<int>(point.y)), kWhite) << lens;
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(point), world), 0.01f) << lens;
+    EXPECT_LT(glm::distance(camera.ScreenToPlane(point, world.z), world), 0.01f) << lens;
+  }
+}
+
+TEST_F(Drawing, MaterialsRunContentShadersAndCanBeOwned) {
+  Mount({{"swap.material", R"(
+shader: {fragment: 'uniform sampler2D _Other; uniform float _Shift; vec4 Shade() { return texture(_Other, uv + _Shift) * color; }'}
+textures: {_Other: marked}
+repeat: true)"}},
+        files);
+  OpenScene(kCamera + std::string(R"(
+- {name: A, position: [20, 20], scale: 20, MeshRenderer: {material: swap}}
+- {name: B, position: [60, 20], scale: 20, MeshRenderer: {material: swap}}
+- {position: [100, 20], SpriteRenderer: {sprite: marked, material: {shader: Silhouette, colors: {_Color: '#0f0'}}}}
+- {position: [140, 20], SpriteRenderer: {sprite: marked, material: {shader: {fragment: 'vec4 Shade() { oops }'}}}})"));
+  EXPECT_EQ(Screen().At(55, 15), kRed);
+  FindNode("B")->Require<Renderer>().OwnMaterial().SetNumber("_Shift", 1.5f);
+  const Image screen = Screen();
+  EXPECT_EQ(screen.At(15, 15), kRed);
+  EXPECT_EQ(screen.At(55, 15), kBlue);
+  EXPECT_EQ(screen.At(95, 25), kGreen);
+  EXPECT_EQ(screen.At(135, 15), kRed);
+  EXPECT_THAT(problems, ::testing::ElementsAre(::testing::HasSubstr("does not compile")));
+}
+
+TEST_F(Drawing, BadContentIsRefused) {
+  for (const char* node : {"SpriteRenderer: missing", "SpriteRenderer: {sortingLayer: Nowhere}",
+                           "MeshRenderer: {material: {shader: Unknown}}",
+                           "MeshRenderer: {mesh: {triangles: [0, 1, 9]}}", "ParticleSystem: {rate: 5}"}) {
+    EXPECT_THROW(Show(fmt::format("- {{{}}}", node)), ContentError) << node;
+  }
+}
+
+TEST_F(Drawing, AFrameThatLooksTheSameIsNotDrawn) {
+  Show(R"(
+- {name: Seen, position: [20, 20], SpriteRenderer: white}
+- {name: Unseen, position: [-500, 20], SpriteRenderer: white})");
+  Graphics& graphics = Use<Graphics>();
+  graphics.DrawOffscreen();
+  Step(3);
+  FindNode("Unseen")->SetPosition({-400, 0, 0});
+  Step();
+  EXPECT_EQ(graphics.FramesDrawn(), 1);
+
+  FindNode("Seen")->Require<SpriteRenderer>().sprite->texture->Write(Image({28, 28}, kRed));
+  Step(2);
+  EXPECT_EQ(graphics.FramesDrawn(), 2);
+  EXPECT_EQ(Screen().At(20, 20), kRed);
+}
+
+// Guards every saving at once: patches, hidden tiles, unchanged tiles and quads cut to them.
+TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
+  Image hill({500, 220});
+  for (int x = 0; x < hill.Width(); ++x) {
+    const int top = 140 + static_cast<int>(60 * std::sin(static_cast<float>(x) / 50));
+    for (int y = 0; y < top; ++y) hill.At(x, y) = {uint8_t(x / 2), uint8_t(y), 90, uint8_t(y < top - 6 ? 255 : 120)};
+  }
+  AddSprite("hill", hill);
+  Show(R"(
+- {name: Far, position: [300, 190], scale: [1.3, 1.1], SpriteRenderer: hill}
+- {name: Bird, position: [100, 120], scale: 3, SpriteRenderer: {sprite: marked, color: '#ffffff90'}}
+- {name: Near, position: [380, 60], SpriteRenderer: {sprite: hill, flipX: true}}
+- {name: Veil, position: [200, 200], scale: 9, SpriteRenderer: {sprite: white, color: '#ff000040'}})");
+  const auto sprite = Load<Sprite>("hill");
+  ASSERT_TRUE(std::ranges::any_of(sprite->patches, &Sprite::Patch::opaque));
+  Camera& camera = *Camera::Main();
+  Node& veil = *FindNode("Veil");
+
+  for (int frame = 0; frame < 12; ++frame) {
+    const auto time = static_cast<float>(frame);
+    FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
+    FindNode("Bird")->SetLocalAngle(time * 20);
+    veil.SetActive(frame % 5 < 3);
+    if (frame % 4 == 3) FindNode("Near")->SetPosition({380 - time * 11.3f, 60.2f, 0});
+    const Image screen = Screen();
+
+    const auto patches = std::exchange(sprite->patches, {});
+    camera.target = std::make_shared<RenderTexture>(screen.Size());
+    camera.Render();
+    const Image plain = std::exchange(camera.target, nullptr)->Read();
+    sprite->patches = patches;
+
+    int worst = 0;
+    for (size_t i = 0; i < plain.Pixels().size(); ++i)
+      worst = std::max(worst, Distance(plain.Pixels()[i], screen.Pixels()[i]));
+    ASSERT_LE(worst, 3) << "frame " << frame;
+  }
+}
+
+TEST_F(Drawing, ImmediateShapesLastTheirTime) {
+  Show("");
+  Use<Immediate>().Line({0, 10.5f, 0}, {100, 10.5f, 0}, {.color = {1, 0, 0, 1}, .seconds = 0.5f});
+  Use<Immediate>().Triangle({0, 20, 0}, {50, 20, 0}, {0, 70, 0}, {.inPixels = true});
+  EXPECT_EQ(Screen().At(10, 30), kWhite);
+  Step();
+  EXPECT_EQ(Screen().At(10, 30), kBlack);
+  EXPECT_EQ(Screen().At(50, 10), kRed);
+  Wait(0.5f);
+  EXPECT_EQ(Screen().At(50, 10), kBlack);
+}
+
+}  // namespace
+}  // namespace engine
