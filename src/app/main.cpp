@@ -1,8 +1,7 @@
 // tovalinka: the app in a window.
-#include <iostream>
-
 #include <CLI/CLI.hpp>
 
+#include "app/program.h"
 #include "app/start.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_device.h"
@@ -14,8 +13,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kFailed = 1;
-constexpr int kBadFlags = 2;
+constexpr auto kName = "tovalinka";
 
 struct Options {
   DesktopChoices desktop{.appName = "tovalinka"};
@@ -23,11 +21,6 @@ struct Options {
   std::optional<IVec2> size;
   bool fullscreen = false;
 };
-
-int Complain(const std::exception& error, int status) {
-  std::cerr << "tovalinka: " << error.what() << '\n';
-  return status;
-}
 
 void Play(const Options& options) {
   DesktopPlatform platform(DesktopDevice(options.desktop));
@@ -57,7 +50,7 @@ int Run(int argc, char** argv) {
   } catch (const CLI::Success& help) {
     return flags.exit(help);
   } catch (const std::exception& error) {
-    return Complain(error, kBadFlags);
+    return app::Complain(kName, error, app::kBadInput);
   }
   Play(options);
   return 0;
@@ -69,6 +62,6 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::exception& error) {
-    return Complain(error, kFailed);
+    return app::Complain(kName, error, app::kFailed);
   }
 }

@@ -4,19 +4,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/program.h"
 #include "app/start.h"
 #include "engine/storage/files.h"
 #include "play/script.h"
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kBadInput = 2;
-
-int Complain(const std::exception& error, int status) {
-  std::cerr << "tovalinka-play: " << error.what() << '\n';
-  return status;
-}
+constexpr auto kName = "tovalinka-play";
 
 int Run(int argc, char** argv) {
   play::Options options{.output = &std::cout};
@@ -25,7 +20,8 @@ int Run(int argc, char** argv) {
   CLI::App flags("Plays Tovalinka from a script, with no window and no sound.");
   flags.add_option("--data-dir", options.dataFolder, "The persistent data folder; by default a new temporary one");
   flags.add_option("--config", options.settingsFile, "The settings file")->check(CLI::ExistingFile);
-  flags.add_option("--assets", options.assetsFolder, "The folder of the shipped packages")->check(CLI::ExistingDirectory);
+  flags.add_option("--assets", options.assetsFolder, "The folder of the shipped packages")
+      ->check(CLI::ExistingDirectory);
   flags.add_option("--seed", options.seed, "The random seed");
   flags.add_option("--size", size, "The screen, as WIDTHxHEIGHT");
   flags.add_option("--locale", options.locale, "The device's language, such as ru_RU");
@@ -40,9 +36,9 @@ int Run(int argc, char** argv) {
     options.size = app::ParseScreenSize(size);
     script.emplace(file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadFile(file));
   } catch (const CLI::ParseError& error) {
-    return flags.exit(error) == 0 ? 0 : kBadInput;
+    return flags.exit(error) == 0 ? 0 : app::kBadInput;
   } catch (const std::exception& error) {
-    return Complain(error, kBadInput);
+    return app::Complain(kName, error, app::kBadInput);
   }
   play::Session session(options);
   script->Run(session);
@@ -55,6 +51,6 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::exception& error) {
-    return Complain(error, kFailed);
+    return app::Complain(kName, error, app::kFailed);
   }
 }

@@ -46,8 +46,11 @@ void DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
           {.kind = SDL_GetModState() & KMOD_SHIFT ? Twist : Pinch, .position = _mouse, .amount = event.wheel.preciseY});
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      static const std::map<SDL_Keycode, Key> keys = {
-          {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_HOME, Key::Home}, {SDLK_APPLICATION, Key::Menu}};
+      static const std::map<SDL_Keycode, Key> keys = {{SDLK_ESCAPE, Key::Back},
+                                                      {SDLK_AC_BACK, Key::Back},
+                                                      {SDLK_HOME, Key::Home},
+                                                      {SDLK_APPLICATION, Key::Menu},
+                                                      {SDLK_SPACE, Key::Space}};
       const auto key = keys.find(event.key.keysym.sym);
       if (key == keys.end() || event.key.repeat) return;
       return _platform.Post({.kind = event.type == SDL_KEYDOWN ? KeyDown : KeyUp, .key = key->second});

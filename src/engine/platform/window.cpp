@@ -34,13 +34,11 @@ IVec2 FullScreenSize() {
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  // Finding no display, the library falls back on a window that no one can see.
-  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-  const bool unseen = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-  if (started && !unseen) return;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+  // Left to search, the library would fall back on a window that no one can see.
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,6 +1,8 @@
 #include "engine/render/gpu.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
+// The extensions need the core header before them.
+#include <GLES2/gl2ext.h>
 
 #include <cstddef>
 
@@ -26,9 +28,11 @@ void Fill(const PixelRect& area, Color color) {
 }
 
 void Stretch(const PixelRect& from, const PixelRect& to) {
-  Scissor(to);
+  // With a scissor set, the driver would draw what it could copy.
+  glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                     to.y + to.height, GL_COLOR_BUFFER_BIT, from.Size() == to.Size() ? GL_NEAREST : GL_LINEAR);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 // With premultiplied colours, each of these leaves the target's alpha exact.
@@ -97,6 +101,20 @@ void Gpu::Upload(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.Pixels().data());
+}
+
+void Gpu::StoreLikeWindow(const Texture& texture) {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  for (const char* needed : {"GL_EXT_texture_format_BGRA8888", "GL_MESA_framebuffer_flip_y"}) {
+    if (extensions.find(needed) == extensions.npos) return;
+  }
+  glGenTextures(1, &texture._handle);
+  glBindTexture(GL_TEXTURE_2D, texture._handle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, texture.Width(), texture.Height(), 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+               nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
 }
 
 unsigned Gpu::FramebufferOf(const Texture& texture) {

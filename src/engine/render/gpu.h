@@ -20,6 +20,9 @@ class Gpu {
   ~Gpu();
 
   void Upload(const Texture& texture);
+  // Where the driver can, stores a new texture as a window stores its pixels, so that showing it is a plain copy and
+  // not a further layer to draw. It can then be drawn into, copied and read, but not drawn with.
+  void StoreLikeWindow(const Texture& texture);
   // These two deal in premultiplied pixels.
   Image Read(const Texture& texture, const PixelRect& area);
   void Write(const Texture& texture, const Image& image, IVec2 at);

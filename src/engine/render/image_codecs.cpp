@@ -58,6 +58,8 @@ Image Image::Decode(ByteView bytes) {
   const bool png = stream && bytes.starts_with("\x89PNG");
   const bool jpeg = stream && bytes.starts_with("\xff\xd8");
   if (!png && !jpeg) throw ImageError("the picture is neither PNG nor JPEG");
+  // The library does not notice the end of the bytes, and would read on through whatever its buffer holds.
+  if (png && bytes.rfind("IEND") == bytes.npos) throw ImageError("the picture is cut short");
   auto surface = Checked(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
   Image image({surface->w, surface->h});
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -74,7 +76,8 @@ Bytes Image::EncodePng() const {
 }
 
 Bytes Image::EncodeJpeg(int quality) const {
-  return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+  return Encode(*this,
+                [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 }  // namespace engine

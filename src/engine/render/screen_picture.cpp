@@ -12,7 +12,10 @@ constexpr int kSmallestCut = 96 * 96;
 }  // namespace
 
 ScreenPicture::ScreenPicture(IVec2 size)
-    : _tiles(size), _front(std::make_unique<RenderTexture>(size)), _back(std::make_unique<RenderTexture>(size)) {}
+    : _tiles(size), _front(std::make_unique<RenderTexture>(size)), _back(std::make_unique<RenderTexture>(size)) {
+  Gpu::Instance().StoreLikeWindow(*_front);
+  Gpu::Instance().StoreLikeWindow(*_back);
+}
 
 bool ScreenPicture::Draw(std::span<const DrawList> views) {
   _tiles.Update(views);
