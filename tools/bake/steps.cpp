@@ -3,6 +3,7 @@
 #include "bake/art/photo_step.h"
 #include "bake/art/sprite_step.h"
 #include "bake/documents/document_step.h"
+#include "bake/sound/sound_step.h"
 #include "bake/texts/text_steps.h"
 
 namespace bake {
@@ -10,6 +11,7 @@ namespace {
 
 // The slowest come first, so that no core is left with a long job at the end.
 constexpr void (*kSteps[])(PackageBake&) = {
+    BakeSounds,        // *.sound.yaml
     BakeSprites,       // *.svg, *.sheet.svg
     BakePhotos,        // the folders under `archives`
     BakeDocuments,     // *.KIND.yaml
@@ -19,10 +21,7 @@ constexpr void (*kSteps[])(PackageBake&) = {
 };
 
 constexpr std::string_view kOtherYamlKinds[] = {
-    "part.yaml",
-    "table.yaml",
-    "rig.yaml",
-    "motion.yaml",
+    "part.yaml", "table.yaml", "sound.yaml", "rig.yaml", "motion.yaml",
 };
 
 }  // namespace
