@@ -1,0 +1,178 @@
+#include "launcher/loading/bundle_loader.h"
+
+#include <charconv>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+#include "engine/core/waits.h"
+#include "engine/core/worker.h"
+#include "engine/net/web.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/settings_store.h"
+#include "launcher/downloader/url.h"
+#include "launcher/loading/special_object_manager.h"
+#include "launcher/localization/localization.h"
+#include "launcher/shell/tovalinka_shared.h"
+
+namespace Tovalinka {
+namespace {
+
+IDownloader& Downloader() { return SpecialObjectManager::Instance().Downloader(); }
+
+std::string ShippedFile(const DownloadOptions& options) {
+  return CurrentDevice().assetsFolder.string() + options.ShippedPath;
+}
+
+std::shared_ptr<Package> TryOpen(const std::string& path) {
+  try {
+    return Package::Open(path);
+  } catch (const ContentError&) {
+    return nullptr;
+  }
+}
+
+// -1 when the server does not answer. The frame waits for it.
+int PackageSizeInMb(const std::string& address) {
+  WebResponse response = FetchNow({.method = "HEAD", .address = address, .timeout = 5});
+  if (!response.Succeeded()) {
+    LogError("{}", response.error);
+    return -1;
+  }
+  const std::string& length = response.headers["content-length"];
+  int64_t bytes = 0;
+  std::from_chars(length.data(), length.data() + length.size(), bytes);
+  return static_cast<int>(std::clamp<int64_t>(bytes >> 20, 0, INT32_MAX));
+}
+
+void SetShown(const Ref<Slider>& slider, bool shown) {
+  if (slider) slider->GetNode().SetActive(shown);
+}
+
+}  // namespace
+
+void BundleLoader::Describe(Type<BundleLoader>& type) {
+  type.Inject("DiskUtils", &BundleLoader::_diskUtils).Inject("UiControllerQuov", &BundleLoader::_uiController);
+}
+
+void BundleLoader::OnStart() {
+  Downloader().CancelDownloadNotification();
+  Downloader().Init();
+  LogInfo("{}", _diskUtils->GetFreeSpaceInMb());
+}
+
+void BundleLoader::OnPause(bool paused) {
+  if (paused) StopAllLoadings();
+}
+
+void BundleLoader::PlayGame(Games game, Callback onLoadingFailed) {
+  DownloadOptions options = ConcreteOptions::Options(game);
+  LogInfo("option key {}", options.BundlePathKey);
+  TovalinkaShared::Instance().LoaderManager()->ShowLoading();
+  LogInfo("Load game {}", EnumName(game));
+  LogInfo("Load bundle path: {}, scene name:{}", ShippedFile(options), options.LoadScene);
+  _starting = Start(*this, Play(std::move(options), std::move(onLoadingFailed)));
+}
+
+Task<> BundleLoader::Play(DownloadOptions options, Callback onLoadingFailed) {
+  const std::string path = ShippedFile(options);
+  co_await EndOfFrame();
+  if (const auto package = co_await ComputeOnWorker([path] { return TryOpen(path); })) {
+    co_await EndOfFrame();
+    Use<Assets>().Mount(package);
+    SpecialObjectManager::Instance().MakeBundleDirty(package);
+    // A scene that does load ends this task, together with the launcher's scene.
+    co_await LoadSceneAsync(options.LoadScene);
+    SpecialObjectManager::Instance().UnloadBundle();
+  }
+  LogError("Bundle at path {} cannot be loaded.", path);
+  onLoadingFailed();
+  Settings().Delete(options.BundlePathKey);
+  TovalinkaShared::Instance().LoaderManager()->HideLoading();
+}
+
+void BundleLoader::LoadGameNative(Games game, Ref<Slider> slider, Callback onSuccessDownload,
+                                  Callback onFailedDownload) {
+  if (!IsNetworkReachable()) {
+    LogWarning("No internet connection");
+    return onFailedDownload();
+  }
+  DownloadOptions options = ConcreteOptions::Options(game);
+  if (!HasSpaceFor(options.PackageAddress())) {
+    ShowFailure("DOWNLOAD_DAILED_SPACE");
+    return onFailedDownload();
+  }
+  _loadingGames.push_back({std::move(options), slider, std::move(onSuccessDownload), std::move(onFailedDownload)});
+  if (_loadingGames.size() == 1) StartFirstJob();
+}
+
+bool BundleLoader::HasSpaceFor(const std::string& address) const {
+  const int size = PackageSizeInMb(address);
+  LogInfo("*************************BundleSize {}", size);
+  const int freeSpace = _diskUtils->GetFreeSpaceInMb();
+  LogInfo("*************************FreeSpace {}", freeSpace);
+  return size < freeSpace;
+}
+
+void BundleLoader::StartFirstJob() {
+  const Job& job = _loadingGames.front();
+  job.slider->SetValue(0);
+  SetShown(job.slider, true);
+  const auto added = Downloader().AddDownload(job.options.PackageAddress());
+
+  // A report that was queued before its job was cancelled still arrives, so each asks whether it is still wanted.
+  const auto wanted = [self = Ref(*this)](const IDownloadFileInfo& file) { return self && self->IsRunningJob(file); };
+  Downloader().DownloadSucceded = [this, wanted](IDownloadFileInfo& file, const std::string& localPath) {
+    if (wanted(file)) FinishFirstJob(localPath);
+  };
+  Downloader().DownloadFailed = [this, wanted](IDownloadFileInfo& file, const std::string& error) {
+    if (wanted(file)) FailJobs(error);
+  };
+  Downloader().ProgressChanged = [this, wanted](IDownloadFileInfo& file, float fraction) {
+    if (wanted(file)) _loadingGames.front().slider->SetValue(fraction);
+  };
+  added->Start();
+}
+
+bool BundleLoader::IsRunningJob(const IDownloadFileInfo& file) const {
+  return !_loadingGames.empty() && Url::Same(file.Url(), _loadingGames.front().options.PackageAddress());
+}
+
+void BundleLoader::FinishFirstJob(const std::string& localPath) {
+  const Job job = std::move(_loadingGames.front());
+  _loadingGames.pop_front();
+  DetachFromDownloader();
+  SetShown(job.slider, false);
+  Settings().SetString(job.options.BundlePathKey, localPath);
+  Settings().SetString(job.options.BundleVersionKey, job.options.FullVersion);
+  if (!_loadingGames.empty()) StartFirstJob();
+  job.onSuccess();
+}
+
+void BundleLoader::FailJobs(const std::string& error) {
+  LogError("{}", error);
+  StopAllLoadings();
+  ShowFailure("DOWNLOAD_FAILED");
+}
+
+void BundleLoader::StopAllLoadings() {
+  DetachFromDownloader();
+  Downloader().StopAll();
+  for (const Job& job : std::exchange(_loadingGames, {})) {
+    SetShown(job.slider, false);
+    job.onFailed();
+  }
+}
+
+void BundleLoader::DetachFromDownloader() {
+  Downloader().DownloadSucceded = nullptr;
+  Downloader().DownloadFailed = nullptr;
+  Downloader().ProgressChanged = nullptr;
+}
+
+void BundleLoader::ShowFailure(const std::string& messageKey) {
+  _uiController->ShowSystemPopup(Localization::Get("DOWNLOAD_FAILED_HEADER"), Localization::Get(messageKey));
+}
+
+}  // namespace Tovalinka

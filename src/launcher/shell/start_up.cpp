@@ -1,0 +1,39 @@
+#include "launcher/shell/start_up.h"
+
+#include "engine/core/assets.h"
+#include "engine/platform/attribution.h"
+#include "engine/storage/settings_store.h"
+#include "engine/ui/text.h"
+#include "foundation/generic/string_extensions.h"
+#include "launcher/shell/addresses.h"
+#include "launcher/shell/tovalinka_shared.h"
+
+namespace Tovalinka {
+
+void SceneLoadingCounter::OnStart() {
+  constexpr auto kCountKey = "TovalinkaLoadedCount";
+  constexpr auto kShownKey = "RatingMessageShown";
+
+  const int count = Settings().GetInt(kCountKey);
+  if (count < COUNT) return Settings().SetInt(kCountKey, count + 1);
+  if (Settings().Has(kShownKey)) return;
+  Settings().SetString(kShownKey, "true");
+  TovalinkaShared::Instance().ReviewShower()->ShowReview();
+}
+
+void QuovVersionLable::OnStart() {
+  using namespace StringExtensions;
+  const auto version = Use<Assets>().Read("Version");
+  if (!version) return;
+  std::string& text = Require<Text>().text;
+  text = Replace(text, "{0}", Trim(Replace(*version, "Version: ", "")));
+}
+
+void AttributionManager::OnStart() {
+  const std::string key = CurrentDevice().Setting("attribution_key");
+  Use<Attribution>().SetDeveloperKey(key);
+  Use<Attribution>().SetAppId(Addresses::StoreId());
+  Use<Attribution>().Start(key, Name());
+}
+
+}  // namespace Tovalinka
