@@ -12,7 +12,10 @@ std::string ServerAddress(std::string_view key) {
   return address;
 }
 
-std::string PackageIdentifier() { return CurrentDevice().Setting("package_id"); }
+std::string PackageIdentifier() {
+  const std::string id = CurrentDevice().Setting("store_id");
+  return id.empty() ? "app.tovalinka" : id;
+}
 
 Task<WebResponse> GetAnswer(std::string address, std::string method) {
   return Fetch({.method = std::move(method), .address = std::move(address), .sizeLimit = 256 << 10});
