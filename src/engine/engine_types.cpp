@@ -7,6 +7,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_types.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterPhysicsTypes(types);
   RegisterUiTypes(types);
   RegisterRenderTypes(types);
+  RegisterVideoTypes(types);
 }
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 #include "bake/documents/document_step.h"
 #include "bake/sound/sound_step.h"
 #include "bake/texts/text_steps.h"
+#include "bake/video/film_step.h"
 
 namespace bake {
 namespace {
 
 // The slowest come first, so that no core is left with a long job at the end.
 constexpr void (*kSteps[])(PackageBake&) = {
+    BakeFilms,         // *.film.yaml
     BakeSounds,        // *.sound.yaml
     BakeSprites,       // *.svg, *.sheet.svg
     BakePhotos,        // the folders under `archives`
@@ -21,7 +23,7 @@ constexpr void (*kSteps[])(PackageBake&) = {
 };
 
 constexpr std::string_view kOtherYamlKinds[] = {
-    "part.yaml", "table.yaml", "sound.yaml", "rig.yaml", "motion.yaml",
+    "part.yaml", "table.yaml", "sound.yaml", "film.yaml", "rig.yaml", "motion.yaml",
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/vorbis_reader.h"
 #include "engine/core/assets.h"
 
 namespace engine {
@@ -35,6 +36,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(Package& package, std::string_view na
     return clip;
   }
   throw ContentError(wanted, "the sound \"" + clip->_name + "\" is made of itself");
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, Bytes file) {
+  auto clip = std::make_shared<AudioClip>();
+  try {
+    clip->_length = VorbisReader(file).Seconds();
+  } catch (const ContentError&) {
+    return nullptr;
+  }
+  clip->_entry = name + ".ogg";
+  clip->_package = Package::FromEntries(name, {{clip->_entry, std::move(file)}});
+  clip->_name = std::move(name);
+  return clip;
 }
 
 Bytes AudioClip::ReadSamples() const {

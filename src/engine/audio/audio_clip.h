@@ -15,6 +15,8 @@ class AudioClip {
   // The document "name.sound" ({length, loop, volume}) beside the entry "name.ogg". A group's name gives its first
   // clip. Folders may be separated by either slash.
   static std::shared_ptr<AudioClip> Load(Package& package, std::string_view name);
+  // The Vorbis stream of an Ogg file, which may hold a video too. Null when it has none.
+  static std::shared_ptr<AudioClip> FromOgg(std::string name, Bytes file);
 
   const std::string& Name() const { return _name; }
   // In seconds.

@@ -51,6 +51,8 @@ int VorbisReader::Rate() const { return _state->rate; }
 
 int VorbisReader::Channels() const { return _state->channels; }
 
+float VorbisReader::Seconds() const { return static_cast<float>(ov_time_total(&_state->decoder, -1)); }
+
 size_t VorbisReader::Read(std::span<float> samples) {
   float** planes = nullptr;
   const long frames = ov_read_float(&_state->decoder, &planes, static_cast<int>(samples.size()) / Channels(), nullptr);

@@ -16,6 +16,7 @@ class VorbisReader {
 
   int Rate() const;
   int Channels() const;
+  float Seconds() const;
   // Fills the start of `samples`, channels interleaved, and gives their number: 0 at the end, or at damage.
   size_t Read(std::span<float> samples);
   bool Rewind();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/video/movie_player.h"
 #include "promotion/common/servers.h"
 #include "promotion/vyx_banner/picture_cache.h"
 
@@ -31,7 +32,7 @@ Task<> Banner::Present(Ref<Node> bannerInstance) {
 Task<> Banner::PlayVideo() const {
   const auto path = PictureCache::GetFilePath(_bannerInfo.VideoFilename().value_or(""));
   LogInfo("[Banner] Showing video from: file://{}", path.string());
-  co_return;
+  co_await PlayMovie(path);
 }
 
 void Banner::Tap() {

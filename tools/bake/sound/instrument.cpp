@@ -1,20 +1,17 @@
 #include "bake/sound/instrument.h"
 
+#include <fluidsynth.h>
+
 #include <algorithm>
 #include <map>
-
-#include "bake/program.h"
-#include "engine/storage/files.h"
-#include "engine/storage/temporary_folder.h"
+#include <mutex>
 
 namespace bake {
-using engine::Bytes;
 using engine::ContentError;
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int kDrums = -1;
-constexpr int kTicksPerSecond = 2000;
 constexpr float kRingSeconds = 2.5f;
 
 // General MIDI programs, counted from 0.
@@ -28,37 +25,48 @@ const std::map<std::string, int, std::less<>> kPrograms{
     {"recorder", 74},  {"pan-flute", 75},   {"whistle", 78},    {"ocarina", 79},       {"banjo", 105},
     {"kalimba", 108},  {"steel-drum", 114}, {"woodblock", 115}, {"birds", 123},        {"applause", 126}};
 
-Bytes Pack(std::initializer_list<int> bytes) { return {bytes.begin(), bytes.end()}; }
+class Player {
+ public:
+  Player(int program, float pan) : _channel(program == kDrums ? 9 : 0) {
+    static std::mutex starting;  // the library fills its tables unguarded
+    const std::lock_guard lock(starting);
+    _settings.reset(new_fluid_settings());
+    // Unpacking the whole font would take seconds, and so would the piano that every channel starts with.
+    fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(_settings.get(), "synth.lock-memory", 0);
+    fluid_settings_setint(_settings.get(), "synth.chorus.active", 0);
+    fluid_settings_setnum(_settings.get(), "synth.sample-rate", Wave::kRate);
+    fluid_settings_setnum(_settings.get(), "synth.gain", 0.5);
+    fluid_settings_setnum(_settings.get(), "synth.reverb.room-size", 0.55);
+    fluid_settings_setnum(_settings.get(), "synth.reverb.damp", 0.4);
+    _synth.reset(new_fluid_synth(_settings.get()));
+    if (!_synth || fluid_synth_sfload(_synth.get(), kSoundFont, /*reset_presets=*/0) == FLUID_FAILED) {
+      throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
+    }
 
-Bytes VariableLength(int number) {
-  Bytes bytes = Pack({number & 0x7f});
-  while ((number >>= 7) > 0) bytes.insert(0, Pack({0x80 | (number & 0x7f)}));
-  return bytes;
-}
+    constexpr int kPan = 10, kReverb = 91;
+    fluid_synth_program_change(_synth.get(), _channel, std::max(program, 0));
+    fluid_synth_cc(_synth.get(), _channel, kPan, 64 + static_cast<int>(std::clamp(pan, -1.f, 1.f) * 63));
+    fluid_synth_cc(_synth.get(), _channel, kReverb, 50);
+  }
 
-Bytes MidiFile(int program, const std::vector<Note>& notes, float pan) {
-  const int channel = program == kDrums ? 9 : 0;
-  const auto ticks = [](float seconds) { return static_cast<int>(std::lround(seconds * kTicksPerSecond)); };
-  constexpr int kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xb0, kProgram = 0xc0, kPan = 10, kReverb = 91;
+  void PlayUntil(float seconds) {
+    const int from = static_cast<int>(wave.samples.size());
+    const int frames = static_cast<int>(seconds * Wave::kRate) - from / 2;
+    if (frames <= 0) return;
+    wave.samples.resize(from + 2 * frames);
+    fluid_synth_write_float(_synth.get(), frames, wave.samples.data(), from, 2, wave.samples.data(), from + 1, 2);
+  }
+  // A velocity of 0 lets it go.
+  void Press(int key, int velocity) { fluid_synth_noteon(_synth.get(), _channel, key, velocity); }
 
-  std::multimap<int, Bytes> events{
-      {0, Pack({kProgram | channel, std::max(program, 0)})},
-      {0, Pack({kControl | channel, kPan, 64 + static_cast<int>(std::clamp(pan, -1.f, 1.f) * 63)})},
-      {0, Pack({kControl | channel, kReverb, 50})}};
-  // The ends go in first: a key that is struck again must have been let go.
-  for (const Note& note : notes)
-    events.emplace(ticks(note.start + note.length), Pack({kNoteOff | channel, note.key, 0}));
-  for (const Note& note : notes) events.emplace(ticks(note.start), Pack({kNoteOn | channel, note.key, note.velocity}));
-  events.emplace(events.rbegin()->first + ticks(kRingSeconds), Pack({0xff, 0x2f, 0}));
+  Wave wave{.channels = 2};
 
-  Bytes track;
-  for (int last = 0; const auto& [tick, event] : events)
-    track += VariableLength(tick - std::exchange(last, tick)) + event;
-  constexpr int kTicksPerBeat = kTicksPerSecond / 2;  // at the default tempo
-  const int size = static_cast<int>(track.size());
-  return "MThd" + Pack({0, 0, 0, 6, 0, 0, 0, 1, kTicksPerBeat >> 8, kTicksPerBeat}) + "MTrk" +
-         Pack({size >> 24, size >> 16, size >> 8, size}) + track;
-}
+ private:
+  int _channel;
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings{nullptr, &delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth{nullptr, &delete_fluid_synth};
+};
 
 }  // namespace
 
@@ -69,26 +77,26 @@ Wave PlayInstrument(const engine::Value& instrument, const std::vector<Note>& no
     throw ContentError(instrument, "a note is out of range");
   }
 
-  const engine::TemporaryFolder folder;
-  const auto midi = folder.Path() / "notes.mid";
-  const auto raw = folder.Path() / "out.raw";
-  engine::WriteFile(midi, MidiFile(program->second, notes, pan));
-  // Unpacking the whole font would take seconds, and half a gigabyte.
-  RunProgram({"fluidsynth", "-niq",
-              "-f",         "/dev/null",
-              "-o",         "synth.dynamic-sample-loading=1",
-              "-o",         "synth.lock-memory=0",
-              "-o",         "synth.reverb.room-size=0.55",
-              "-o",         "synth.reverb.damp=0.4",
-              "--chorus=0", "--gain=0.5",
-              "-r",         std::to_string(Wave::kRate),
-              "-T",         "raw",
-              "-O",         "float",
-              "-F",         raw,
-              kSoundFont,   midi});
-  Wave wave = Wave::FromFloats(engine::ReadFile(raw), Wave::kRate, 2);
-  if (wave.IsSilent()) throw ContentError(instrument, "the " + instrument.AsText() + " plays nothing");
-  return wave;
+  // A key that is struck again is let go first, however long it was to be held.
+  std::vector<Note> events;
+  for (const Note& note : notes) {
+    float end = note.start + note.length;
+    for (const Note& other : notes) {
+      if (other.key == note.key && other.start > note.start) end = std::min(end, other.start);
+    }
+    events.push_back({.start = end, .key = note.key});
+  }
+  events.insert(events.end(), notes.begin(), notes.end());
+  std::ranges::stable_sort(events, {}, &Note::start);
+
+  Player player(program->second, pan);
+  for (const Note& event : events) {
+    player.PlayUntil(event.start);
+    player.Press(event.key, event.velocity);
+  }
+  player.PlayUntil(player.wave.Seconds() + kRingSeconds);
+  if (player.wave.IsSilent()) throw ContentError(instrument, "the " + instrument.AsText() + " plays nothing");
+  return std::move(player.wave);
 }
 
 }  // namespace bake
