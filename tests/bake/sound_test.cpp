@@ -61,7 +61,7 @@ TEST_F(Sounds, EveryKindIsBakedAudibleWithMusicBelowTheVoice) {
   Write("game/all.sound.yaml", R"(
 speech:
   ru: {корова_слоги: {text: [ко, ро, ва], every: 1}}
-  en: {ca: /k ae/}
+  en: {ca: /k ae/, overdriven: old moon}
 effects: {twice: {layers: pop, at: [1, 1.5]}}
 music:
   Tune: {tempo: 120, form: [A, A], phrases: {A: {chords: C}}, parts: [{on: marimba, play: B C F C}]})");

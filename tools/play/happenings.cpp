@@ -1,5 +1,7 @@
 #include "play/happenings.h"
 
+#include "engine/audio/mixer.h"
+#include "engine/net/web.h"
 #include "play/session.h"
 
 namespace play {
@@ -10,6 +12,10 @@ void PrintHappenings(Session& session) {
   };
   Use<Scenes>().opening.Connect(session, print("scene"));
   session.GetPlatform().opened.Connect(session, print("open"));
+  Use<Mixer>().started.Connect(session, print("sound"));
+  Use<Web>().requested.Connect(session, [announce = print("request")](const auto& method, const auto& address) {
+    announce(method + " " + address);
+  });
 }
 
 }  // namespace play

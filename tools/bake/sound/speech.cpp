@@ -107,8 +107,9 @@ std::vector<Wave> SpokenLine::Say(std::span<const SpokenLine> lines) {
   for (const SpokenLine& line : lines) {
     std::vector<Wave> pieces;
     for (const std::string& piece : line._pieces) {
-      const Wave& wave = pieces.emplace_back(Wave::FromShorts(engine::ReadFile(files[piece]), voice.rate));
-      if (wave.IsSilent() || wave.IsClipped()) throw ContentError("\"" + piece + "\" comes out silent or clipped");
+      Wave& wave = pieces.emplace_back(Wave::FromShorts(engine::ReadFile(files[piece]), voice.rate));
+      // The English voice overdrives its loudest vowels, and has no volume control.
+      if (wave.IsSilent() || !wave.RestorePeaks()) throw ContentError("\"" + piece + "\" comes out silent or clipped");
     }
     waves.push_back(line.Join(std::move(pieces)));
   }

@@ -15,6 +15,7 @@ namespace bake {
 namespace {
 
 constexpr float kFullScale = 32767;
+constexpr float kClipLevel = 0.9995f;
 
 template <class Sample>
 std::vector<Sample> Unpack(engine::ByteView bytes) {
@@ -67,7 +68,7 @@ float Wave::Loudness() const {
 bool Wave::IsClipped() const {
   constexpr int kLongestPeak = 8;
   const auto atFullScale = [](float sample, float level) { return std::abs(sample) >= level; };
-  return std::search_n(samples.begin(), samples.end(), kLongestPeak, 0.9995f, atFullScale) != samples.end();
+  return std::search_n(samples.begin(), samples.end(), kLongestPeak, kClipLevel, atFullScale) != samples.end();
 }
 
 void Wave::Mix(const Wave& other, float atSeconds, float gain) {
@@ -82,6 +83,23 @@ void Wave::Scale(float gain) {
 
 void Wave::SetLoudness(float decibels) {
   if (const float loudness = Loudness(); loudness > 0) Scale(std::pow(10.f, decibels / 20) / loudness);
+}
+
+bool Wave::RestorePeaks() {
+  const auto isCut = [&](size_t i) { return i + 2 < samples.size() && std::abs(samples[i]) >= kClipLevel; };
+  for (size_t first = 2; first < samples.size(); ++first) {
+    size_t end = first;
+    while (isCut(end)) ++end;
+    if (end == first) continue;
+    if (end - first > Index(0.002f)) return false;
+    // A parabola as steep as the wave is on either side.
+    const float slope = (samples[first - 1] - samples[first - 2] + samples[end] - samples[end + 1]) / 2;
+    for (size_t i = first; i < end; ++i) {
+      samples[i] += slope * static_cast<float>((i - first) * (end - 1 - i)) / static_cast<float>(end - first);
+    }
+    first = end;
+  }
+  return true;
 }
 
 void Wave::Trim() {

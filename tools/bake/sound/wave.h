@@ -29,6 +29,8 @@ struct Wave {
   void Mix(const Wave& other, float atSeconds = 0, float gain = 1);
   void Scale(float gain);
   void SetLoudness(float decibels);
+  // Rounds the peaks of a mono wave that were cut off at full scale. False when one is too long to guess.
+  bool RestorePeaks();
   // Cuts the silence from both ends.
   void Trim();
   void EndBy(float seconds, float fadeSeconds);
