@@ -40,7 +40,9 @@ Sources::Sources(const std::vector<fs::path>& folders, const Sources* shared) : 
 std::vector<SourceFile> Sources::Listed() const {
   std::vector<SourceFile> listed;
   for (const auto& [name, layers] : _files) {
-    if (!name.starts_with('_') && name.find("/_") == name.npos) listed.push_back(layers.back());
+    // Scenes such as "_Start" are loaded by their names, which they cannot choose.
+    const bool hidden = (name.starts_with('_') && layers.back().kind != "scene") || name.find("/_") != name.npos;
+    if (!hidden) listed.push_back(layers.back());
   }
   return listed;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/net/web.h"
+#include "launcher/shell/stat_sender.h"
 #include "play/session.h"
 
 namespace play {
@@ -11,6 +12,7 @@ void PrintHappenings(Session& session) {
     return [&session, word](std::string_view text) { session.Print(fmt::format("{} {}", word, text)); };
   };
   Use<Scenes>().opening.Connect(session, print("scene"));
+  Tovalinka::StatSender::Instance().reported.Connect(session, print("stat"));
   session.GetPlatform().opened.Connect(session, print("open"));
   Use<Mixer>().started.Connect(session, print("sound"));
   Use<Web>().requested.Connect(session, [announce = print("request")](const auto& method, const auto& address) {

@@ -13,6 +13,8 @@ class TovalinkaMenuPopup : public SceneObject {
 
  protected:
   void OnCreate() override;
+  // On a narrow screen the row opens at its first icon.
+  void OnStart() override { _scrollRect->SetProgress({0, 0}); }
 
  private:
   Ref<UiRect> _content;

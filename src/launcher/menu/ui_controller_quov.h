@@ -51,6 +51,7 @@ class UiControllerQuov : public SceneObject {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnSceneLoaded(const std::string& scene) override;
 
  private:
   void GoBack();

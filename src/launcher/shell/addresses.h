@@ -5,12 +5,13 @@
 
 #include "engine/core/runtime.h"
 #include "launcher/names.h"
+#include "promotion/common/servers.h"
 
 namespace Tovalinka {
 
 namespace Addresses {
 
-inline std::string ContentServer() { return CurrentDevice().Setting("content_server"); }
+inline std::string ContentServer() { return Promotion::ServerAddress("content_server"); }
 inline std::string Site() { return CurrentDevice().Setting("site"); }
 inline std::string PrivacyPolicy() { return CurrentDevice().Setting("privacy_policy"); }
 inline std::string SiblingApp() { return CurrentDevice().Setting("sibling_app"); }
@@ -22,7 +23,7 @@ inline std::string SupportMail() {
 
 // Unlike the rest, this has a default.
 inline std::string StoreId() {
-  const std::string id = CurrentDevice().Setting("store_id");
+  const std::string id = Promotion::PackageIdentifier();
   return id.empty() ? "app.tovalinka" : id;
 }
 

@@ -25,6 +25,7 @@ void GameMainQuov::OnStart() {
 
   TovalinkaShared& bridge = TovalinkaShared::Instance();
   bridge.InitReviewShower(std::make_shared<ReviewWrapper>());
+  bridge.InitBannerManager(std::make_shared<BannerManagerWrapper>());
   bridge.InitLoaderManager(std::make_shared<LoaderManagerWrapper>());
 }
 

@@ -3,6 +3,7 @@
 
 #include "launcher/menu/game_loading_fader.h"
 #include "launcher/rating/user_rating_starter.h"
+#include "launcher/shell/banner_manager.h"
 #include "launcher/shell/tovalinka_shared.h"
 
 namespace Tovalinka {
@@ -14,6 +15,12 @@ class LoaderManagerWrapper final : public ILoaderManager {
 
  private:
   Ref<GameLoadingFader> _gameLoadingFader;
+};
+
+class BannerManagerWrapper final : public IBannerManager {
+ public:
+  void ShowCrossPromo() override { BannerManager::ShowPromo(); }
+  void ShowVideo() override { BannerManager::ShowVideo(); }
 };
 
 class ReviewWrapper final : public IReviewShower {
