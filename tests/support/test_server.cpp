@@ -62,6 +62,12 @@ struct TestServer::State {
     const Reply reply = ReplyTo(request);
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.cutAfter) {
+      const auto cut = [reply](size_t offset, size_t, httplib::DataSink& sink) {
+        return offset == 0 && sink.write(reply.body.data(), *reply.cutAfter);
+      };
+      return response.set_content_provider(reply.body.size(), "application/octet-stream", cut);
+    }
     if (!reply.stallAfter) return response.set_content(reply.body, "application/octet-stream");
     response.set_content_provider(
         reply.body.size(), "application/octet-stream", [this, reply](size_t offset, size_t, httplib::DataSink& sink) {

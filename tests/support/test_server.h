@@ -24,6 +24,7 @@ struct Reply {
   int status = 200;
   std::map<std::string, std::string> headers;
   std::optional<size_t> stallAfter;  // sends that many bytes of the body, and the rest only after Release
+  std::optional<size_t> cutAfter;    // announces the whole body, and hangs up after that many bytes
 };
 
 class TestServer {

@@ -41,7 +41,7 @@ std::vector<SourceFile> Sources::Listed() const {
   std::vector<SourceFile> listed;
   for (const auto& [name, layers] : _files) {
     // Scenes such as "_Start" are loaded by their names, which they cannot choose.
-    const bool hidden = (name.starts_with('_') && layers.back().kind != "scene") || name.find("/_") != name.npos;
+    const bool hidden = (name.starts_with('_') && layers.back().kind != "scene.yaml") || name.find("/_") != name.npos;
     if (!hidden) listed.push_back(layers.back());
   }
   return listed;

@@ -28,7 +28,7 @@ class Sources {
   // `shared` is the resources' sources, in which names resolve next.
   explicit Sources(const std::vector<std::filesystem::path>& folders, const Sources* shared = nullptr);
 
-  // The package's own files of one kind, by name. A file or folder whose name starts with "_" is not listed: it is only
+  // The package's own files of one kind, by name. Scenes aside, whatever starts with "_" is not listed: it is only
   // there for others to use.
   std::vector<SourceFile> OfKind(std::string_view kind) const;
   std::vector<SourceFile> Listed() const;

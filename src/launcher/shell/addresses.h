@@ -22,10 +22,7 @@ inline std::string SupportMail() {
 }
 
 // Unlike the rest, this has a default.
-inline std::string StoreId() {
-  const std::string id = Promotion::PackageIdentifier();
-  return id.empty() ? "app.tovalinka" : id;
-}
+inline std::string StoreId() { return Promotion::PackageIdentifier(); }
 
 // Does nothing for an empty address.
 inline void Open(const std::string& address) {
