@@ -39,7 +39,7 @@ bool Answers(Node& node, std::string_view method, const Value& argument, Reader*
   return method == "SetActive" || method == "Destroy";
 }
 
-Call Call::Read(const Value& value, Reader& reader) {
+Call Call::Unchecked(const Value& value, Reader& reader) {
   Call call;
   std::string_view text = value.AsText();
   if (const size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
@@ -50,6 +50,11 @@ Call Call::Read(const Value& value, Reader& reader) {
   const size_t colon = text.rfind(':');
   call.target = reader.FindNode(Value(colon == text.npos ? "." : std::string(text.substr(0, colon))).LocateAt(value));
   call.method = text.substr(colon + 1);
+  return call;
+}
+
+Call Call::Read(const Value& value, Reader& reader) {
+  Call call = Unchecked(value, reader);
   if (!Answers(*call.target, call.method, call.argument, &reader)) {
     throw ContentError(value, fmt::format(R"(nothing on "{}" has a method "{}")", call.target->Path(), call.method));
   }

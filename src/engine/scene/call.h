@@ -19,6 +19,8 @@ bool Answers(Node& node, std::string_view method, const Value& argument = {}, Re
 
 struct Call {
   static Call Read(const Value& value, Reader& reader);
+  // The same for a method that need not exist.
+  static Call Unchecked(const Value& value, Reader& reader);
   void Remap(const CloneMap& clones);
 
   // Does nothing once the target is gone.
