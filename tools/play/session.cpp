@@ -16,7 +16,8 @@ namespace {
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * VirtualPlatform::kFrameRate)); }
 
 Device DeviceFor(const Options& options, std::optional<TemporaryFolder>& temporary) {
-  Device device = VirtualPlatform::DeviceIn(options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder);
+  Device device =
+      VirtualPlatform::DeviceIn(options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder);
   device.screenSize = options.size;
   device.locale = options.locale;
   device.seed = options.seed;
@@ -77,7 +78,11 @@ void Session::WaitUntil(std::string_view what, const std::function<bool()>& cond
 }
 
 Node& Session::WaitForNode(std::string_view path) {
-  WaitUntil(fmt::format("the node \"{}\"", path), [&] { return FindNode(path) != nullptr; });
+  while (!FindNode(path)) {
+    WaitUntil(fmt::format("the node \"{}\"", path), [&] { return FindNode(path) != nullptr; });
+    // What has only just been made has not had its first frame: nobody could see it yet, let alone touch it.
+    Step();
+  }
   return *FindNode(path);
 }
 
@@ -162,7 +167,8 @@ void Session::Print(std::string line) {
 }
 
 bool Session::Printed(std::string_view start, size_t since) const {
-  return std::ranges::any_of(std::span(_lines).subspan(since), [&](const auto& line) { return line.starts_with(start); });
+  return std::ranges::any_of(std::span(_lines).subspan(since),
+                             [&](const auto& line) { return line.starts_with(start); });
 }
 
 }  // namespace play

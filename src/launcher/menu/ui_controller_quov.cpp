@@ -44,11 +44,6 @@ void UiControllerQuov::OnStart() {
   TovalinkaShared::Instance().LoaderManager()->HideLoading();
 }
 
-// A banner opens on the first canvas there is. In a game that must be the game's own, which also shows its gate.
-void UiControllerQuov::OnSceneLoaded(const std::string& scene) {
-  if (scene != kLauncherScene) GetNode().SetSiblingIndex(SIZE_MAX);
-}
-
 void UiControllerQuov::GoBack() {
   if (IgnoreHWButton()) return;
   if (!_popupStack.empty()) return HideCurrentPopup(true);

@@ -51,7 +51,6 @@ class UiControllerQuov : public SceneObject {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnSceneLoaded(const std::string& scene) override;
 
  private:
   void GoBack();
