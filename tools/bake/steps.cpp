@@ -3,6 +3,7 @@
 #include "bake/art/photo_step.h"
 #include "bake/art/sprite_step.h"
 #include "bake/documents/document_step.h"
+#include "bake/rig/rig_step.h"
 #include "bake/sound/sound_step.h"
 #include "bake/texts/text_steps.h"
 #include "bake/video/film_step.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr void (*kSteps[])(PackageBake&) = {
     BakeFilms,         // *.film.yaml
     BakeSounds,        // *.sound.yaml
+    BakeRigs,          // *.rig.svg, *.rig.yaml
     BakeSprites,       // *.svg, *.sheet.svg
     BakePhotos,        // the folders under `archives`
     BakeDocuments,     // *.KIND.yaml

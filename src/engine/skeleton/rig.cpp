@@ -41,7 +41,7 @@ std::shared_ptr<Rig> Rig::Load(Package& package, std::string_view name) {
   if (!layout) return nullptr;
   auto rig = std::make_shared<Rig>(std::string(name), *layout);
   for (size_t i = 0; i < layout->At("pages").Items().size(); ++i) {
-    rig->pages.push_back(engine::Load<Texture>(fmt::format("{}#{}", name, i), &package));
+    rig->pages.push_back(engine::Load<Texture>(fmt::format("{}.rig#{}", name, i), &package));
   }
   for (Attachment& attachment : rig->attachments) attachment.texture = rig->pages[attachment.page];
   if (const auto motions = package.ReadDocument(fmt::format("{}.motions", name))) rig->ReadMotions(*motions);

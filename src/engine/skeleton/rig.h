@@ -44,7 +44,7 @@ class Rig {
     std::vector<Choice> choices;  // the first shows at rest
   };
 
-  // The entries "name.rig" and "name.motions", and the textures "name#0" and so on.
+  // The entries "name.rig" and "name.motions", and the textures "name.rig#0" and so on.
   static std::shared_ptr<Rig> Load(Package& package, std::string_view name);
   // Without textures or animations.
   Rig(std::string name, const Value& layout);

@@ -1,0 +1,35 @@
+// A rig's drawing taken apart into bones and slots (docs/content/rigs.md). It points into the drawing.
+#pragma once
+
+#include "bake/art/drawing.h"
+
+namespace bake {
+
+struct RigParts {
+  struct Bone {
+    std::string name;
+    std::string parent;
+    engine::Vec2 pivot;       // in the viewBox
+    engine::Vec2 fromParent;  // likewise
+  };
+  struct Choice {
+    std::string name;
+    std::vector<const Element*> elements;
+  };
+  struct Slot {
+    std::string name;
+    size_t bone = 0;
+    int page = 0;
+    int points = 0;  // how many outline points it wants
+    std::vector<Choice> choices;
+  };
+
+  // Throws ContentError.
+  static RigParts Of(const Drawing& drawing);
+
+  std::vector<Bone> bones;  // the first stands for the drawing's root
+  std::vector<Slot> slots;
+  std::vector<std::string> skins;
+};
+
+}  // namespace bake
