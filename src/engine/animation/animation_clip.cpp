@@ -53,7 +53,7 @@ void AnimationClip::Sample(NodePose& pose, double seconds, float weight) const {
 
 void AnimationClip::CollectCalls(double from, double to, Calls& due) const {
   for (const auto& [timing, calls] : _cues) {
-    for (const auto* event : timing.EventsPassed(from, to, _timing.loop)) {
+    for (const auto* event : timing.EventsPassed(from, to, _timing.loop || timing.loop)) {
       due.push_back(calls[event - timing.events.data()]);
     }
   }
