@@ -8,9 +8,11 @@ ReactiveSystem::ReactiveSystem(EntityPool& pool, std::vector<EntityTrigger> trig
 }
 
 void ReactiveSystem::Execute() {
+  if (_collected.empty()) return;
   Entities entities = std::exchange(_collected, {});
   std::erase_if(entities, [this](const Ref<Entity>& entity) { return !entity || !entity->Matches(_ensure); });
-  if (!entities.empty()) React(entities);
+  const bool hearsOfDestruction = _ensure == Matcher{} && std::ranges::any_of(_triggers, &EntityTrigger::onRemoved);
+  if (!entities.empty() || hearsOfDestruction) React(entities);
 }
 
 void ReactiveSystem::Activate() {

@@ -29,7 +29,8 @@ class ReactiveSystem : public System {
       : ReactiveSystem(pool, std::vector{trigger}, ensure) {}
   ReactiveSystem(EntityPool& pool, std::vector<EntityTrigger> triggers, const Matcher& ensure = {});
 
-  // Each entity once, in the order collected; never none. What it causes is collected for the next turn.
+  // Each entity once, in the order collected. What it causes is collected for the next turn. The list is empty only
+  // for a system that watches removals without `ensure`, when every entity that left was destroyed.
   virtual void React(const Entities& entities) = 0;
 
  private:

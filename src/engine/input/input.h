@@ -40,9 +40,9 @@ class Input : public Service {
   float WheelPinch() const { return _wheelPinch; }
   float WheelTwist() const { return _wheelTwist; }
 
-  // A desktop is never tilted: both give the pose of a device that lies flat.
-  Vec3 Gravity() const { return gyroscopeEnabled ? kLyingFlat : Vec3(0); }
-  Vec3 Acceleration() const { return kLyingFlat; }
+  // A desktop is never tilted: both give the pose of a device held upright.
+  Vec3 Gravity() const { return gyroscopeEnabled ? kUpright : Vec3(0); }
+  Vec3 Acceleration() const { return kUpright; }
 
   void OnPhase(Phase phase) override;
   // Cancels the touches, whose ends a paused app would never hear of.
@@ -51,7 +51,7 @@ class Input : public Service {
   bool gyroscopeEnabled = false;
 
  private:
-  static constexpr Vec3 kLyingFlat{0, 0, -1};
+  static constexpr Vec3 kUpright{0, -1, 0};
 
   const Finger* Pointer() const;
   void BeginFrame();

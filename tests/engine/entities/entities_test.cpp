@@ -16,6 +16,8 @@ struct ScoreComponent {
 struct Hidden {};
 struct Foreign {};
 
+constexpr int kOnlyDestroyed = -1;
+
 class Recorder : public ReactiveSystem {
  public:
   Recorder(EntityPool& pool, const EntityTrigger& trigger, const Matcher& ensure = {})
@@ -28,6 +30,7 @@ class Recorder : public ReactiveSystem {
 
  private:
   void React(const Entities& entities) override {
+    if (entities.empty()) _seen.push_back(kOnlyDestroyed);
     for (const auto& entity : entities) _seen.push_back(entity->CreationIndex());
   }
 
@@ -80,6 +83,13 @@ TEST_F(EntitiesTest, AReactiveSystemSeesEachLiveMatchingEntityOnceInOrder) {
   system.Activate();
   entities[1]->Set<Hidden>(false);
   EXPECT_THAT(system.Turn(), ElementsAre(1));
+}
+
+TEST_F(EntitiesTest, RemovingAUniqueComponentWakesASystemThatWatchesRemovals) {
+  pool.Set<ScoreComponent>(1);
+  Recorder system(pool, OnRemoved(AllOf<ScoreComponent>()));
+  pool.Remove<ScoreComponent>();
+  EXPECT_THAT(system.Turn(), ElementsAre(kOnlyDestroyed));
 }
 
 TEST_F(EntitiesTest, AResetEmptiesHandlesAndGroupsAndSilencesOldSystems) {

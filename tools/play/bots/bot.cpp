@@ -1,6 +1,7 @@
 #include "play/bots/bot.h"
 
 #include "play/bots/launcher_bot.h"
+#include "play/bots/painting_bot.h"
 
 namespace play {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 std::unique_ptr<Bot> RunningBot() {
   std::vector<std::unique_ptr<Bot>> bots;
   // One line for each game.
+  bots.push_back(std::make_unique<PaintingBot>());
   for (auto& bot : bots) {
     if (bot->IsRunning()) return std::move(bot);
   }

@@ -1,0 +1,25 @@
+// Finds bright colours: those of the palette, and those that the child used most.
+#pragma once
+
+#include "engine/entities/entity_pool.h"
+#include "engine/render/image.h"
+#include "painting/names.h"
+
+namespace engine {
+class SkeletonRenderer;
+}  // namespace engine
+
+namespace Tintwork::StoryUtility {
+
+// The palette without its greys, and the place in the palette of one of those at random (0 when there is none).
+std::vector<Color> PossibleColors(EntityPool& uiPool);
+int RandomPossibleColor(EntityPool& uiPool);
+
+// Exactly that many colours, none of them grey: the most used first, after any from `possible` that make up the number.
+// Throws when `possible` runs out.
+std::vector<Color> AnalyzeColors(const Image& paint, std::vector<Color> possible, size_t neededAmount);
+// The same for the paint of a slot, and the palette.
+std::vector<Color> AnalyzeColors(EntityPool& uiPool, SkeletonRenderer& skeletonAnimator,
+                                 const std::string& slotForAnalyze, size_t neededAmount);
+
+}  // namespace Tintwork::StoryUtility

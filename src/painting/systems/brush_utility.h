@@ -1,0 +1,34 @@
+// The brush list, and pictures as files. A path starts with "/", and lies below the persistent data folder.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/entities/systems.h"
+#include "engine/render/texture.h"
+#include "painting/model/pools.h"
+#include "painting/systems/plane_geometry.h"
+
+namespace Tintwork::BrushUtility {
+
+// "Brush controls". Later members see what earlier ones add, so a new target is ready to paint within one pass.
+std::shared_ptr<Systems> CreateSystems(Pools& pools);
+
+// True for a story's tool, whose camera draws straight into the paint; a canvas gets its strokes by a blit.
+bool DrawsIntoTarget(const Entity& tool);
+Rect ToRect(const RectComponent& rect);
+
+std::filesystem::path DataPath(std::string_view relativePath);
+std::filesystem::path GetPathForFile(std::string_view fileName);
+
+Image Texture2DFromRenderTexture(const Texture& renderTexture);
+// These write a PNG and never throw: a failure is logged, leaves any earlier file as it was, and gives false or null.
+bool SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath);
+// Gives a copy of what it wrote.
+std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture* renderTexture, std::string_view relativePath);
+
+// Throws for a missing or damaged file.
+std::shared_ptr<Texture> Load(std::string_view fileName);
+// Gives null instead, and logs why.
+std::shared_ptr<Texture> TryLoad(std::string_view fileName);
+
+}  // namespace Tintwork::BrushUtility

@@ -1,0 +1,77 @@
+// The painting game's rules that need no scene.
+#include "engine/storage/settings_store.h"
+#include "painting/screens/stamp_utility.h"
+#include "painting/screens/stats.h"
+#include "painting/skeleton_animator/dragon_painting.h"
+#include "painting/story_engine/color_analysis.h"
+#include "painting/systems/plane_geometry.h"
+#include "support/engine_test.h"
+
+namespace Tintwork {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+using PaintingRules = testing_support::EngineTest;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kYellow{1, 1, 0, 1};
+
+// A row of pixels for each colour.
+Image Stripes(const std::vector<Color>& rows) {
+  Image image({50, std::ssize(rows)});
+  for (int y = 0; const Color color : rows) image.Paste(Image({50, 1}, Pixel::From(color)), {0, y++});
+  return image;
+}
+
+TEST_F(PaintingRules, TheMostUsedOpaqueColoursComeFirstAndGreysAreReplaced) {
+  const Color faint = kYellow.WithAlpha(0.5f);
+  EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({kRed, faint, faint, faint, kGreen, kGreen}), {kBlue}, 2),
+              ElementsAre(kGreen, kRed));
+  EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({kRed}), {kBlue, kGreen}, 3),
+              ElementsAre(AnyOf(kBlue, kGreen), kRed, AnyOf(kBlue, kGreen)));
+  EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({Color::White()}), {kBlue, kGreen}, 2),
+              UnorderedElementsAre(kBlue, kGreen));
+  EXPECT_THROW(StoryUtility::AnalyzeColors(Stripes({Color::White()}), {kBlue}, 2), std::runtime_error);
+}
+
+TEST_F(PaintingRules, EveryByteSurvivesTheDragonsFileAndDamageIsRefused) {
+  EXPECT_EQ(FormatDragonColors({{0.5f, 2, -1, 1}, kBlue}), "127 255 0\n0 0 255\n");
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string line = fmt::format("{} 0 255\n", byte);
+    EXPECT_EQ(FormatDragonColors(ParseDragonColors(line).value()), line);
+  }
+  for (const char* damaged : {"", "1 2\n", "1 2 256\n", "1 2 3\nred\n"})
+    EXPECT_FALSE(ParseDragonColors(damaged)) << damaged;
+}
+
+TEST_F(PaintingRules, StampsAreUnlockedOnceEachAndKeptAcrossRuns) {
+  EXPECT_FALSE(StampUtility::CheckStamp());
+  StampUtility::Unlock({"A", "B"});
+  Restart();
+  StampUtility::Unlock({"C", "A"});
+  EXPECT_EQ(Settings().GetString("StampUnlocked"), "A,B,C");
+  EXPECT_EQ(StampUtility::Unlock(" A,,B ", "B"), " A,,B ");
+}
+
+TEST_F(PaintingRules, StatisticsNamesKeepTheirOddities) {
+  EXPECT_EQ(PainStatsFactory::CreateStampEvent("Fox(Clone)(Clone)"), "SPECIAL_ITEM _Fox");
+  EXPECT_EQ(PainStatsFactory::CreateToolEvent(static_cast<Tools>(5)), "EDITOR_TOOL_5");
+}
+
+TEST_F(PaintingRules, PlaneGeometryHoldsOnEdgesAndBeyondThem) {
+  const std::array<Vec2, 4> square{{{0, 0}, {2, 0}, {2, 2}, {0, 2}}};
+  EXPECT_TRUE(BrushUtility::ContainsPoint(square, {1, 0}));
+  EXPECT_FALSE(BrushUtility::ContainsPoint(square, {1, 2}));
+  EXPECT_FALSE(BrushUtility::ContainsPoint({}, {0, 0}));
+
+  EXPECT_TRUE(BrushUtility::IsInTriangle(square[2], square[1], square[0], {1, 1}));
+  EXPECT_FALSE(BrushUtility::IsInTriangle(square[0], square[1], square[2], {1, 1.01f}));
+
+  const std::array<Vec2, 3> mirrored{{{10, 0}, {6, 0}, {6, 4}}};
+  EXPECT_EQ(BrushUtility::GetPointInTriangleFromUV({3, -1}, square, mirrored, 0, 1, 2), Vec2(4, -2));
+}
+
+}  // namespace
+}  // namespace Tintwork

@@ -1,0 +1,88 @@
+// Painting the chicken's body, judged by the pixels on the screen.
+#include "engine/render/graphics.h"
+#include "painting/painting_test.h"
+#include "painting/screens/painting_ui_controller.h"
+#include "painting/story_engine/color_analysis.h"
+
+namespace Tintwork {
+namespace {
+
+constexpr Pixel kRed{0xf4, 0x44, 0x3e, 255};
+
+class Strokes : public PaintingTest {
+ protected:
+  void SetUp() override {
+    OpenStory();
+    session->WaitUntil("dots", [] { return !play::painting::Dots().empty(); });
+    session->TapWhenFree("Color0");
+    session->Wait(1);
+  }
+
+  // A point by the chicken's feet, in world units.
+  static Vec2 At(float x, float y) { return Camera::Main()->WorldToScreen(FindNode("Chicken")->ToWorld({x, y, 0})); }
+
+  // The share of red in a small patch, once the last sparkle has gone.
+  float Redness(Vec2 point) {
+    session->Wait(0.6f);
+    const Image patch = Use<Graphics>().Capture().Cropped(PixelRect::Nearest(Rect::Around(point, Vec2(10))));
+    return static_cast<float>(std::ranges::count(patch.Pixels(), kRed)) / 100;
+  }
+};
+
+TEST_F(Strokes, PaintLandsUnderTheFingerAndOnlyOnThePartInHand) {
+  session->Drag(At(-1.3f, 1.38f), At(0.3f, 1.38f));
+  EXPECT_EQ(Redness(At(-0.5f, 1.38f)), 1);
+  EXPECT_EQ(Redness(At(-1.15f, 1.38f)), 0) << "the wing";
+  EXPECT_EQ(Redness(At(-0.5f, 0.8f)), 0) << "beside the stroke";
+}
+
+TEST_F(Strokes, TheEraserTakesOnlyWhatItTouchesAndThePencilLeavesAGrain) {
+  session->Drag(At(-0.55f, 1.38f), At(0.55f, 1.38f));
+  session->TapWhenFree("Eraser");
+  session->Tap(At(0.45f, 1.38f));
+  EXPECT_EQ(Redness(At(0.45f, 1.38f)), 0);
+  EXPECT_EQ(Redness(At(-0.45f, 1.38f)), 1);
+
+  session->TapWhenFree("Pencil");
+  session->Tap(At(0.45f, 1.38f));
+  EXPECT_THAT(Redness(At(0.45f, 1.38f)), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.95f)));
+  EXPECT_EQ(Count("stat EDITOR_TOOL_Pencil"), 1);
+}
+
+TEST_F(Strokes, APressOnThePaletteNeverPaintsAndAReleaseOverItEndsTheStroke) {
+  const Vec2 palette = ScreenCenterOf(*FindNode("Color0"));
+  session->Drag(palette, At(-0.5f, 1.38f));
+  EXPECT_EQ(Redness(At(-0.5f, 1.38f)), 0);
+
+  session->Drag(At(0.5f, 1.38f), palette);
+  session->Tap(At(-0.5f, 0.8f));
+  EXPECT_EQ(Redness(At(0.5f, 1.38f)), 1);
+  EXPECT_EQ(Redness(At(0.45f, 1.45f)), 1);
+  EXPECT_EQ(Redness(At(-0.1f, 1.38f)), 0) << "no line joins the two touches";
+}
+
+TEST_F(Strokes, ATapCoversItsDotAndAPaintedStepEndsByItselfAfterAQuietTime) {
+  const size_t dots = play::painting::Dots().size();
+  session->Tap(play::painting::Dots().front());
+  session->Wait(5);
+  ASSERT_LT(play::painting::Dots().size(), dots);
+  ASSERT_FALSE(session->Printed("stat CHARACTER_PART"));
+
+  while (!play::painting::Dots().empty()) session->Tap(play::painting::Dots().front());
+  for (int second = 0; second < 5; ++second) {
+    session->Wait(1);
+    session->Tap(At(0, 1));
+  }
+  EXPECT_FALSE(session->Printed("stat CHARACTER_PART")) << "the child is still painting";
+  session->Wait(3);
+  EXPECT_EQ(Count("stat CHARACTER_PART_Chicken_BodyCompleted"), 1);
+}
+
+TEST_F(Strokes, TheOpeningColourIsNeverGrey) {
+  Pools& pools = Pools::sharedInstance();
+  pools.PaintingUi().ColorsPanel->Colors = {Color::Black(), {0.5f, 0.52f, 0.5f, 1}, {0.5f, 0.5f, 0.6f, 1}};
+  EXPECT_EQ(StoryUtility::RandomPossibleColor(pools.uI), 2);
+}
+
+}  // namespace
+}  // namespace Tintwork
