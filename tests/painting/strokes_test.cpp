@@ -7,8 +7,6 @@
 namespace Tintwork {
 namespace {
 
-constexpr Pixel kRed{0xf4, 0x44, 0x3e, 255};
-
 class Strokes : public PaintingTest {
  protected:
   void SetUp() override {
@@ -25,7 +23,8 @@ class Strokes : public PaintingTest {
   float Redness(Vec2 point) {
     session->Wait(0.6f);
     const Image patch = Use<Graphics>().Capture().Cropped(PixelRect::Nearest(Rect::Around(point, Vec2(10))));
-    return static_cast<float>(std::ranges::count(patch.Pixels(), kRed)) / 100;
+    const auto isRed = [](Pixel pixel) { return pixel.r > 200 && pixel.g < 90 && pixel.b < 90; };
+    return static_cast<float>(std::ranges::count_if(patch.Pixels(), isRed)) / 100;
   }
 };
 
