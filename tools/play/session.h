@@ -83,6 +83,11 @@ class Session : public Object {
 
   // How long each frame really took, in milliseconds, since the last call.
   std::vector<float> TakeFrameTimes() { return std::exchange(_frameTimes, {}); }
+  // Drops the recorded lines and times, which a long run would otherwise pile up.
+  void Forget() {
+    _lines.clear();
+    _frameTimes.clear();
+  }
   VirtualPlatform& GetPlatform() { return _platform; }
 
   bool ignoreQuit = false;

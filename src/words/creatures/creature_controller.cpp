@@ -1,0 +1,215 @@
+#include "words/creatures/creature_controller.h"
+
+#include "engine/core/type.h"
+#include "engine/render/sorting.h"
+#include "words/creatures/movement_controller.h"
+#include "words/word_animation/animation_waits.h"
+#include "words/word_animation/creature_animation_controller.h"
+#include "words/word_animation/sound.h"
+
+namespace Vyx::Puzzle {
+
+void CreatureController::Describe(Type<CreatureController>& type) {
+  type.Field("_letterRoot", &CreatureController::_letterRoot)
+      .Field("_enableCollision", &CreatureController::_enableCollision);
+}
+
+void CreatureController::OnCreate() {
+  SceneObject::OnCreate();
+  _movementController = Require<MovementController>();
+  _animationController = GetNode().GetInChildren<CreatureAnimationController>();
+}
+
+void CreatureController::Flag(std::string_view name, bool value) const { _animationController->SetFlag(name, value); }
+
+void CreatureController::Stop() {
+  _errand.Cancel();
+  _movementController->StopMove();
+  // A reach that outlived its errand would stop a later one, and leave the creature busy for good.
+  _onTouchStayReset.Disconnect();
+  Flag("TryGetLetterMove", false);
+  Flag("TryGetLetterIdle", false);
+}
+
+void CreatureController::Begin(Task<> errand) {
+  Stop();
+  _errand = Start(*this, std::move(errand));
+}
+
+void CreatureController::Watch(MovableObject& part) {
+  _onReject = part.Reject.Connect([this](MovableObject&) { DeAttachMovableObjectOnReject(); });
+}
+
+void CreatureController::AttachMo(MovableObject& part) {
+  part.GetNode().SetParent(&Root());
+  AttachedMovableObject = part;
+}
+
+void CreatureController::Init() {
+  TargetLetter->Accept.Connect(*this, [this](WordPartAcceptor&) { DeAttachedMovableObjectOnAccept(); });
+  Watch(*TargetLetter);
+  AttachedMovableObject = TargetLetter;
+  Start(*this, After(2, [this] { _startBlock = false; }));
+}
+
+// The child has taken the part, from its paws or from the floor before it got there.
+void CreatureController::DeAttachMovableObjectOnReject() {
+  Stop();
+  Flag("Idle_N_L");
+  Busy = _trackCollisions = false;
+  _onReject.Disconnect();
+  AttachedMovableObject = nullptr;
+}
+
+// By now it has usually let go of that part, and may be about another.
+void CreatureController::DeAttachedMovableObjectOnAccept() {
+  if (AttachedMovableObject == TargetLetter) DeAttachMovableObjectOnReject();
+}
+
+void CreatureController::StartMove() {
+  if (!_startBlock) Begin(TakeStartPart());
+}
+
+Task<> CreatureController::TakeStartPart() {
+  Flag("Idle_N_L", false);
+  co_await _movementController->TakeLetterMove(TargetLetter->DownTakePos());
+  co_await GrubFloor(TargetLetter);
+  co_await _movementController->FirstMove(SpecialTarget->Position());
+  co_await Wander();
+}
+
+Task<> CreatureController::GrubFloor(Ref<MovableObject> part) {
+  Flag("GrubFloor");
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions.BeforeGrab");
+  AttachMo(*part);
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions", true);
+  part->StopWrongReaction();
+  part->OnAttach();
+  _trackCollisions = true;
+}
+
+Task<> CreatureController::Wander() {
+  while (true) {
+    co_await WaitRoutine();
+    co_await _movementController->Move();
+  }
+}
+
+Task<> CreatureController::WaitRoutine() {
+  _movementController->StopMove();
+  Flag("Idle_L");
+  _trackCollisions = false;
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.IdleStateMachineLetter", true);
+  _trackCollisions = true;
+}
+
+void CreatureController::Collision(const std::string& side) {
+  if (!_trackCollisions || !_enableCollision) return;
+  SoundExtensions::Play(Sound::MinionsCollide, GetNode());
+  Begin(MoveAfterCollision(side));
+}
+
+Task<> CreatureController::MoveAfterCollision(std::string side) {
+  Flag(side);
+  _trackCollisions = false;
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Collision", true);
+  co_await _movementController->MoveAfterCollision(side);
+  co_await Wander();
+}
+
+void CreatureController::SetLostPartTarget(MovableObject& part) {
+  _trackCollisions = false;
+  Busy = true;
+  Watch(part);
+  Begin(TakeLostPart(part));
+}
+
+Task<> CreatureController::TakeLostPart(Ref<MovableObject> part) {
+  Flag("Joy");
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Joy", true);
+  Flag("Idle_N_L", false);
+  co_await _movementController->MoveToTakeLostPart(part->DownTakePos());
+  co_await GrubFloor(part);
+  co_await CarryOff();
+}
+
+void CreatureController::GetWrongPart(MovableObject& part) {
+  _trackCollisions = false;
+  Busy = true;
+  Begin(TakeWrongPart(part));
+}
+
+Task<> CreatureController::TakeWrongPart(Ref<MovableObject> part) {
+  Flag("Joy");
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Joy", true);
+  Flag("Idle_N_L", false);
+  co_await _movementController->MoveToTakeWrongPart(part->UpTakePos());
+  Flag("Take_Part");
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions.StartTakeLostPart");
+  part->StopWrongReaction();
+  part->GetNode().SetParent(&Root());
+  co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions.FinishTakeLostPart");
+  Watch(*part);
+  AttachedMovableObject = part;
+  part->SetMoEnable(true);
+  part->OnAttach();
+  _trackCollisions = true;
+  co_await CarryOff();
+}
+
+Task<> CreatureController::CarryOff() {
+  Busy = false;
+  co_await _movementController->Move();
+  co_await Wander();
+}
+
+void CreatureController::TryGetLetter(MovableObject& part) {
+  Begin(Reach(part.UpTakePos()));
+  _onTouchStayReset = part.TouchStayReset.Connect([this](MovableObject&) { MovableObjectOnTouchStayReset(); });
+}
+
+Task<> CreatureController::Reach(Vec3 point) {
+  if (!_movementController->CheckEnableToMove(point)) {
+    Flag("TryGetLetterIdle");
+    co_return _animationController->SetEyeBlend(point);
+  }
+  Flag("Idle_N_L", false);
+  co_await _movementController->TryGetMove(point);
+  Flag("TryGetLetterMove");
+}
+
+void CreatureController::MovableObjectOnTouchStayReset() {
+  Stop();
+  Flag("Idle_N_L");
+}
+
+void CreatureController::TutorState() {
+  Stop();
+  _trackCollisions = false;  // a bump would send it walking while its part is away
+  Flag("TutorState");
+}
+
+void CreatureController::DoFinishMove() {
+  _trackCollisions = false;
+  Begin(WalkOff());
+  const auto renderer = GetNode().GetInChildren<Sorted>();
+  renderer->sortingLayer = SortingLayer::Named("EnviromentObjects");
+  renderer->sortingOrder = 0;
+}
+
+Task<> CreatureController::WalkOff() {
+  Flag("Idle_N_L", false);
+  co_await _movementController->FinishMove(SpecialTarget->Position());
+  Flag("Finish");
+}
+
+void CollisionController::Describe(Type<CollisionController>& type) {
+  type.Field("_controller", &CollisionController::_controller);
+}
+
+void CollisionController::OnTriggerEnter(Collider& other) {
+  const Node& met = other.GetNode();
+  if (met.tag == _collisionTag && !met.IsInside(_controller->GetNode())) _controller->Collision(Name());
+}
+
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,113 @@
+#include "words/creatures/movement_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/core/type.h"
+#include "engine/scene/scenes.h"
+#include "foundation/generic/enumerable_extensions.h"
+#include "words/word_animation/creature_animation_controller.h"
+
+namespace Vyx::Puzzle {
+namespace {
+
+Vec2 AnyOf(const std::vector<Vec2>& points) {
+  return points.empty() ? Vec2(0) : EnumerableExtensions::RandomElement(points);
+}
+
+}  // namespace
+
+void MovementSettings::Describe(Type<MovementSettings>& type) {
+  type.Field("minSpeed", &MovementSettings::minSpeed)
+      .Field("maxSpeed", &MovementSettings::maxSpeed)
+      .Field("movingPositionsCount", &MovementSettings::movingPositionsCount)
+      .Field("minMovingDistance", &MovementSettings::minMovingDistance);
+}
+
+void MovementController::Describe(Type<MovementController>& type) {
+  type.Field("_moveVertical", &MovementController::_moveVertical)
+      .Field("_moveGorizontal", &MovementController::_moveGorizontal)
+      .Field("_movementSettings", &MovementController::_movementSettings)
+      .Field("CreatureDefaultSpeed", &MovementController::CreatureDefaultSpeed)
+      .Field("CreatureStartSpeed", &MovementController::CreatureStartSpeed);
+}
+
+void MovementController::OnCreate() {
+  SceneObject::OnCreate();
+  _tryGetLetterArea = FindNode("TryTakeLetterController")->Require<Collider>();
+  _animator = GetNode().GetInChildren<CreatureAnimationController>();
+  SetBoundary(_movementSettings);
+  SetMovingPositions(_movingPosition);
+}
+
+void MovementController::SetBoundary(MovementSettings& settings) {
+  for (const auto& collider : FindAll<Collider>()) {
+    if (collider->GetNode().tag != "Boundary") continue;
+    const Rect box = collider->Bounds();
+    settings.minX = box.x;
+    settings.minY = box.y;
+    settings.maxX = box.Max().x;
+    settings.maxY = box.Max().y;
+  }
+}
+
+void MovementController::SetMovingPositions(std::vector<Vec2>& points) const {
+  const MovementSettings& box = _movementSettings;
+  for (int i = 0; i < box.movingPositionsCount; ++i) {
+    Vec2& point = points.emplace_back(Position());
+    if (_moveVertical || _moveGorizontal) {
+      (_moveVertical ? point.x : point.y) = static_cast<float>(RandomRange(-4, 4));
+    } else {
+      point = {RandomRange(box.minX, box.maxX), RandomRange(box.minY, box.maxY)};
+    }
+  }
+}
+
+Tween MovementController::Walk(Vec2 point, float speed) const {
+  _animator->SetMoveBlend(speed, Vec3(point, 0));
+  return TweenMove(GetNode(), Vec3(point, 0), speed).BySpeed();
+}
+
+Task<> MovementController::QuickStop(Vec2 point, float speed) const {
+  Walk(point, speed);
+  return Until([this, point] { return glm::distance(Position(), point) < _treshHold; });
+}
+
+Task<> MovementController::TryGetMove(Vec2 point) const { return QuickStop(point, CreatureDefaultSpeed); }
+
+Task<> MovementController::Move() const {
+  const Vec2 target = AnyOf(GetPositionsToMove());
+  return QuickStop(target, GetDuration());
+}
+
+Task<> MovementController::MoveAfterCollision(const std::string& side) const {
+  const Vec2 target = GetPossitionAfterCollision(side);
+  StopMove();
+  return QuickStop(target, GetDuration());
+}
+
+Vec2 MovementController::GetPossitionAfterCollision(const std::string& side) const {
+  static const std::map<std::string, Vec2> kAway = {
+      {"Collision_L", {1, 0}}, {"Collision_R", {-1, 0}}, {"Collision_U", {0, -1}}, {"Collision_D", {0, 1}}};
+  auto points = GetPositionsToMove();
+  const auto away = kAway.find(side);
+  if (away == kAway.end()) return points.empty() ? Vec2(0) : points.front();
+  std::erase_if(points, [&](Vec2 point) { return glm::dot(point - Position(), away->second) <= 0; });
+  return AnyOf(points);
+}
+
+std::vector<Vec2> MovementController::GetPositionsToMove() const {
+  const auto least = static_cast<float>(_movementSettings.minMovingDistance);
+  auto points = _movingPosition;
+  std::erase_if(points, [&](Vec2 point) { return glm::distance(point, Position()) <= least; });
+  return points;
+}
+
+float MovementController::GetDuration() const {
+  return RandomRange(_movementSettings.minSpeed, _movementSettings.maxSpeed);
+}
+
+bool MovementController::CheckEnableToMove(Vec2 point) const {
+  const Rect area = _tryGetLetterArea->Bounds();
+  return glm::clamp(point, area.Min(), area.Max()) == point;
+}
+
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,98 @@
+#include "words/creatures/word_part_floor.h"
+
+#include "engine/core/type.h"
+#include "engine/tween/tween.h"
+#include "words/creatures/creature_controller.h"
+#include "words/word_animation/animation_waits.h"
+#include "words/word_animation/creature_animation_controller.h"
+
+namespace Vyx::Puzzle {
+
+Ref<WordPartAcceptor> RightSlot(const MovableObject& part, const std::vector<Ref<WordPartAcceptor>>& slots) {
+  for (const auto& slot : slots) {
+    if (slot->Name() == part.Name()) return slot;
+  }
+  return nullptr;
+}
+
+void WordPartFloor::Describe(Type<WordPartFloor>& type) {
+  type.Field("_hand", &WordPartFloor::_hand)
+      .Field("_waitTime", &WordPartFloor::_waitTime)
+      .Field("_lerpFactor", &WordPartFloor::_lerpFactor)
+      .Field("_posX", &WordPartFloor::_posX)
+      .Field("_timeInSlot", &WordPartFloor::_timeInSlot)
+      .Field("_rangeSpeed", &WordPartFloor::_rangeSpeed);
+}
+
+void WordPartFloor::OnStart() {
+  _finger = Instantiate(*_hand, &GetNode());
+  _finger->SetActive(false);
+}
+
+void WordPartFloor::OnUpdate() {
+  if (_movableObject) _finger->SetPosition(Lerp(_finger->Position(), GetArrowPos(), _lerpFactor));
+}
+
+Vec3 WordPartFloor::GetArrowPos() const { return _movableObject->GetNode().Position() + Vec3(_deltaPos + _posX, 0, 0); }
+
+void WordPartFloor::StartHint(std::vector<Ref<MovableObject>> parts, std::vector<Ref<WordPartAcceptor>> slots) {
+  _movableObjects = std::move(parts);
+  _wordPartAcceptors = std::move(slots);
+  _tutor = Start(*this, Repeat());
+}
+
+Task<> WordPartFloor::Repeat() {
+  while (true) {
+    co_await Seconds(_waitTime);
+    co_await FingerBang();
+  }
+}
+
+Task<> WordPartFloor::FingerBang() {
+  for (const auto& part : _movableObjects) {
+    if (const auto creature = part->GetNode().GetInParents<CreatureController>())
+      co_return co_await TutorMove(part, creature);
+  }
+}
+
+Task<> WordPartFloor::TutorMove(Ref<MovableObject> part, Ref<CreatureController> creature) {
+  // The child may take the part meanwhile, and it must not be pulled out of a hand or a slot.
+  const auto isGone = [&] { return !part->GetNode().IsInside(creature->Root()); };
+  co_await Any(WaitForCreatureAnim(creature->Animation(), "Base Layer.IdleStateMachineLetter", true), Until(isGone));
+  if (isGone()) co_return;
+
+  Node& node = part->GetNode();
+  _movableObject = part;
+  _creature = creature;
+  _deltaPos = node.GetInChildren<Collider>()->Bounds().width / 2;
+  _finger->SetPosition(node.Position());
+  _finger->SetActive(true);
+  creature->TutorState();
+  node.SetParent(nullptr);
+  node.SetRotation(kNoRotation);
+  node.SetLocalScale(Vec3(1));
+  part->SetMoEnable(false);
+
+  co_await TweenMove(node, RightSlot(*part, _wordPartAcceptors)->GetNode().Position(), _rangeSpeed).With(Ease::Linear);
+  co_await Seconds(_timeInSlot);
+  co_await TweenMove(node, creature->Root().Position(), _rangeSpeed).BySpeed().With(Ease::Linear);
+  Reset();
+}
+
+void WordPartFloor::Reset() {
+  _finger->SetActive(false);
+  const auto part = std::exchange(_movableObject, nullptr);
+  const auto creature = std::exchange(_creature, nullptr);
+  if (!part || !creature || part->IsDestroyed() || creature->IsDestroyed()) return;
+  part->SetMoEnable(true);
+  part->GetNode().SetParent(&creature->Root());
+  part->GetNode().SetLocalPosition(Vec3(0));
+  creature->MoveAfterTutor();
+}
+
+void WordPartFloor::Stop() {
+  _tutor.Cancel();
+  Reset();
+}
+
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,40 @@
+#include "words/fsm_actions/video_logo_controller.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+#include "engine/fsm/state_machine.h"
+#include "engine/input/back_key.h"
+#include "engine/video/video_player.h"
+#include "launcher/localization/localization.h"
+#include "launcher/shell/tovalinka_shared.h"
+#include "words/word_animation/animation_waits.h"
+#include "words/word_animation/prop_controllers.h"
+
+namespace Vyx::Puzzle {
+
+void VideoLogoController::Describe(Type<VideoLogoController>& type) {
+  type.Field("_faderHelper", &VideoLogoController::_faderHelper).Field("_startLogo", &VideoLogoController::_startLogo);
+}
+
+void VideoLogoController::OnStart() {
+  Use<BackKey>().Listen(*this, BackRank::Game, QuitApplication);
+  Tovalinka::TovalinkaShared::Instance().LoaderManager()->HideLoading();  // it would cover the film
+  Start(*this, Play());
+}
+
+Task<> VideoLogoController::Play() const {
+  const auto player = GetNode().GetInChildren<VideoPlayer>();
+  co_await Any(player->ended, player->failed);
+  _faderHelper->FadeIn();
+  co_await WaitForFaderComplete(*_faderHelper, "Base Layer.FadeIn");
+  _startLogo->SetActive(true);
+  BroadcastEvent("LoadStart");
+}
+
+void VideoLocalization::Describe(Type<VideoLocalization>& type) {
+  type.Field("_localizedKey", &VideoLocalization::_localizedKey).Order(-1);
+}
+
+void VideoLocalization::OnStart() { Require<VideoPlayer>().file = Tovalinka::Localization::Get(_localizedKey); }
+
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,94 @@
+#include "words/play_field/movable_object.h"
+
+#include "engine/core/type.h"
+#include "engine/core/waits.h"
+#include "engine/scene/layer.h"
+#include "launcher/shell/stat_sender.h"
+#include "words/play_field/sorting_layer_handler.h"
+#include "words/word_animation/prop_controllers.h"
+#include "words/word_animation/sound.h"
+#include "words/word_model/place_area_controller.h"
+#include "words/word_model/word_part_acceptor.h"
+
+namespace Vyx::Puzzle {
+
+using Tovalinka::StatSender;
+
+void MovableObject::Describe(Type<MovableObject>& type) {
+  type.Inject("PlaceAreaController", &MovableObject::PlaceAreaController)
+      .Field("_stayDellay", &MovableObject::_stayDellay)
+      .Field("_downTakePosition", &MovableObject::_downTakePosition)
+      .Field("_upTakePosition", &MovableObject::_upTakePosition)
+      .Field("_layerRoot", &MovableObject::_layerRoot);
+}
+
+void MovableObject::OnCreate() {
+  SceneObject::OnCreate();
+  _layerHandler = Require<SortingLayerHandler>();
+  _layerHandler->SetEnabled(false);
+  _controller = GetNode().GetInChildren<WordPartAnimationController>();
+  ChangeLayer("EnviromentLayer");
+  GetNode().GetInChildren<Sorted>()->sortingOrder = 1;
+  Start(*this, After(2, [this] { _blockOnStart = false; }));
+}
+
+void MovableObject::OnReject() {
+  StatSender::SendEvent((_taken ? "Words_GetPartFromHand" : "Words_GetPartFromFloor") + Name());
+  GetNode().SetParent(nullptr);
+  GetNode().SetLocalScale(Vec3(1));
+  GetNode().SetRotation(kNoRotation);
+  ChangeLayer("WordPartsLayer");
+  Reject.Raise(*this);
+  SoundExtensions::PlaySound(*this, VariationMode::LoopedChain);
+  _taken = false;
+}
+
+void MovableObject::OnPlaced() {
+  StatSender::SendEvent("Words_PushPartToFloor " + Name());
+  SoundExtensions::Play(Sound::WordFloor, GetNode());
+  ChangeLayer("CreaturesLayer");
+  PlaceAreaController->ApplyAlligment(*this);
+  Placed.Raise(*this);
+  SoundExtensions::StopSound(*this);
+  _layerHandler->ResetLayerRoot(_layerRoot);
+}
+
+void MovableObject::OnAccept(WordPartAcceptor& acceptor) {
+  OnTouchStayReset();
+  ChangeLayer("AcceptedParts");
+  SoundExtensions::StopSound(*this);
+  Accept.Raise(acceptor);
+  SetMoEnable(false);
+  _acceptor = acceptor;
+}
+
+void MovableObject::OnAttach() {
+  _taken = true;
+  _layerHandler->ApplyParentLayer();
+  ChangeLayer("CreaturesLayer");
+  // That slot may have taken another part since.
+  if (_acceptor && _acceptor->AttachedMovableObject == this) _acceptor->ReleaseAcceptor();
+}
+
+void MovableObject::OnRestart() {
+  SoundExtensions::StopSound(*this);
+  Destroy(GetNode());
+}
+
+void MovableObject::StartWrongReaction() const { _controller->StartWrongSlotReaction(); }
+
+void MovableObject::StopWrongReaction() const { _controller->StopWrongSlotReaction(); }
+
+void MovableObject::SetMoEnable(bool enable) const { GetNode().layer = LayerNamed(enable ? "Movable" : "Default"); }
+
+void MovableObject::ApplyAfterDropLayer() const {
+  if (_blockOnStart) return;
+  ChangeLayer("CreaturesLayer");
+  _layerHandler->SetEnabled(true);
+}
+
+void MovableObject::ChangeLayer(std::string_view layer) const {
+  GetNode().GetInChildren<Sorted>()->sortingLayer = SortingLayer::Named(layer);
+}
+
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,174 @@
+// The word puzzle, played by touch.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/input/pointers.h"
+#include "engine/storage/settings_store.h"
+#include "play/bots/words_bot.h"
+#include "play/script.h"
+#include "words/creatures/creature_controller.h"
+#include "words/word_model/word_generator.h"
+#include "words/word_model/word_part_acceptor.h"
+#include "words/word_ui/parent_control_popup.h"
+
+namespace Vyx::Puzzle {
+namespace {
+
+using play::WordsBot;
+
+class WordPuzzleTest : public testing::Test {
+ protected:
+  void Play(std::string_view script) { play::Play(session, script); }
+
+  // The English edition's first word is "cup". Returns when every part is being carried.
+  void EnterCup() {
+    Play("open WordsEng");
+    WordsBot::EnterLevel(session);
+    for (const char* name : {"c", "u", "p"}) AwaitCarried(name);
+  }
+  void AwaitCarried(const std::string& name) {
+    session.WaitUntil(name + " to be carried", [&] { return Carrier(name) && !Carrier(name)->Busy; }, 15);
+  }
+  void HoldGateButton(bool right) {
+    session.Wait(0.2f);
+    const std::string prompt = FindNode("Gate(Clone)/Panel/Prompt")->Require<Text>().text;
+    for (const auto& button : FindAll<ParentalButton>()) {
+      if ((button->PopupText() == prompt) == right) return session.Hold(ScreenCenterOf(button->GetNode()), 2.2f);
+    }
+  }
+
+  template <class T>
+  static Ref<T> Named(const std::string& name) {
+    for (const auto& found : FindAll<T>()) {
+      if (found->Name() == name) return found;
+    }
+    return nullptr;
+  }
+  static WordsBot::Part Part(const std::string& name) { return Named<MovableObject>(name); }
+  static WordsBot::Slot Slot(const std::string& name) { return Named<WordPartAcceptor>(name); }
+  static Ref<CreatureController> Carrier(const std::string& name) {
+    return Part(name)->GetNode().GetInParents<CreatureController>();
+  }
+
+  play::Session session;
+};
+
+class EditionTest : public WordPuzzleTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EditionTest, EveryWordCanBeAssembledAndIsSpoken) {
+  play::Open(session, GetParam());
+  const auto words = FindFirst<WordGenerator>()->Words();
+  ASSERT_GE(words.size(), 35);
+  // A reset closes the four free words too, so that the curriculum leads through all of them.
+  Play("tap Options");
+  HoldGateButton(true);
+  session.TapWhenFree("Reset");
+  play::Solve(session, static_cast<int>(words.size()) + 1);
+  for (const Word& word : words) {
+    EXPECT_TRUE(Settings().Has(word.WordName)) << word.WordName;
+    EXPECT_TRUE(session.Printed("stat WORDS_CompleteWord " + word.WordName));
+    EXPECT_TRUE(session.Printed("sound " + word.WordName + "_слоги"));
+  }
+  EXPECT_FALSE(session.Printed("log warning"));  // as for an unknown sound
+  Play("leave");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditionTest, testing::Values("Words", "WordsEng"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(WordPuzzleTest, APartInAWrongSlotIsFetchedBackAndFreesOnlyItsOwnSlot) {
+  EnterCup();
+  WordsBot::Put(session, Part("c"), Slot("p"));
+  EXPECT_TRUE(session.Printed("stat WORDS_PushPartToWrong c"));
+  WordsBot::Put(session, Part("u"), Slot("u"));  // must not call off the creature that is fetching
+  AwaitCarried("c");
+  EXPECT_FALSE(Slot("p")->AttachedMovableObject);
+
+  WordsBot::Put(session, Part("p"), Slot("p"));
+  WordsBot::Put(session, Part("c"), Slot("p"));  // full, so it falls to the floor
+  EXPECT_TRUE(session.Printed("stat Words_PushPartToFloor c"));
+  AwaitCarried("c");
+  EXPECT_EQ(Slot("p")->AttachedMovableObject, Part("p"));
+  Play("solve 1");
+  EXPECT_TRUE(session.Printed("sound cup_rus"));
+}
+
+TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {
+  EnterCup();
+  WordsBot::PickUp(session, Part("u"));
+  WordsBot::CarryTo(session, {0, -0.2f, 0});
+  const Node& outline = Slot("u")->GetNode().Child(0);
+  session.WaitUntil("a pulse", [&] { return outline.LocalScale().x > 0.55f; }, 5);
+  session.WaitUntil("a creature to jump for it", [&] { return session.Printed("sound MinionThrowJump"); }, 5);
+  EXPECT_TRUE(Use<Mixer>().IsPlaying("u"));
+  session.Release();
+  EXPECT_EQ(outline.LocalScale().x, 0.5f);
+  EXPECT_FALSE(Use<Mixer>().IsPlaying("u"));
+
+  // The creature that reached for it must not be stopped by that old reach when it has moved on to other work.
+  AwaitCarried("u");
+  WordsBot::Put(session, Part("u"), Slot("c"));
+  AwaitCarried("u");
+}
+
+TEST_F(WordPuzzleTest, LeavingInMidDragSilencesThePart) {
+  EnterCup();
+  WordsBot::PickUp(session, Part("c"));
+  Play("back\nuntil scene MenuScene");
+  EXPECT_FALSE(Use<Mixer>().IsPlaying("c"));
+  session.Release();
+  Play("solve 1");
+}
+
+TEST_F(WordPuzzleTest, TheTutorialShowsAPartItsSlotAndGivesItBack) {
+  EnterCup();
+  const auto shown = [] {
+    for (const auto& part : FindAll<MovableObject>()) {
+      if (part->GetNode().Position() == Slot(part->Name())->GetNode().Position()) return part;
+    }
+    return WordsBot::Part();
+  };
+  session.WaitUntil("a demonstration", [&] { return shown() != nullptr; });
+  const std::string name = shown()->Name();
+  EXPECT_TRUE(FindNode("finger(Clone)"));
+  EXPECT_FALSE(Slot(name)->AttachedMovableObject);
+  AwaitCarried(name);
+  EXPECT_FALSE(FindNode("finger(Clone)"));
+
+  // A level that ends in mid-flight takes the demonstration with it.
+  session.WaitForNode("finger(Clone)");
+  Play("tap GameUi(Clone)/Album\nwait 0.2\ntap Place0\nwait 8\nsolve 1");
+  EXPECT_TRUE(session.Printed("stat WORDS_CompleteWord dog"));
+}
+
+TEST_F(WordPuzzleTest, ACardPickedInTheAlbumIsPlayedOnceAndAnEmptyPlaceIsDead) {
+  Play("open Words\nwait 1\ntap MenuButtons/Album\nwait 0.2\ntap Place5\nwait 1\ntap Place1\nsolve 1");
+  EXPECT_TRUE(session.Printed("stat WORDS_CompleteWord коза"));
+  EXPECT_EQ(WordGenerator::CurrentWord.WordName, "мячик");
+  EXPECT_EQ(Settings().GetString("Special"), "true");
+}
+
+TEST_F(WordPuzzleTest, TheGateGuardsTheResetWhichLeavesTheOtherEditionAlone) {
+  Play("open Words\nsolve 1\nleave\nopen WordsEng\nsolve 1\nback\nuntil scene MenuScene\nwait 1\ntap Options");
+  HoldGateButton(false);
+  EXPECT_FALSE(FindNode("Gate(Clone)") || FindNode("Reset"));
+  Play("tap Options");
+  HoldGateButton(true);
+  Play("tap Settings(Clone)/Panel/Music\ntap Reset");
+  EXPECT_FALSE(Use<Mixer>().IsMusicOn());
+  EXPECT_FALSE(Settings().Has("cup") || Settings().Has("dog") || Settings().Has("SpecialEng"));
+  EXPECT_TRUE(Settings().Has("мячик") && Settings().Has("Special"));
+}
+
+TEST_F(WordPuzzleTest, TheAlbumTurnsOnePageAtAFlick) {
+  Play("open WordsEng\nwait 1\ntap MenuButtons/Album\nwait 0.2\ndrag 0.6,0.5 0.45,0.5 0.2\nwait 1.5");
+  EXPECT_NEAR(ScreenCenterOf(*FindNode("Page1")).x, 640, 1);
+  Play("drag 0.6,0.5 0.45,0.5 0.6\nwait 1.5");
+  EXPECT_NEAR(ScreenCenterOf(*FindNode("Page1")).x, 640, 1);
+  Play("tap Previous\nwait 1.5");
+  EXPECT_FALSE(FindNode("Previous"));
+}
+
+}  // namespace
+}  // namespace Vyx::Puzzle

@@ -1,0 +1,68 @@
+// tovalinka-bench: measures the app at 1280x720 and prints one table. Each row runs in a process of its own, so that
+// one row's memory and caches are not another's.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "app/program.h"
+#include "bench/measures.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+std::string RunSelf(const std::string& arguments) {
+  const std::string command = fmt::format("/proc/{}/exe {}", getpid(), arguments);
+  const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+  char line[512];
+  if (!child || !fgets(line, sizeof line, child.get())) return "failed";
+  return std::string(line, strcspn(line, "\n"));
+}
+
+// The best of several, since the first one also reads the libraries from disk.
+std::string StartTime(const std::string& what) {
+  double best = std::numeric_limits<double>::max();
+  for (int run = 0; run < 5; ++run) {
+    const auto start = Stopwatch::now();
+    if (RunSelf(what) == "failed") return "failed";
+    best = std::min(best, std::chrono::duration<double>(Stopwatch::now() - start).count());
+  }
+  return fmt::format("{:.2f} s", best);
+}
+
+void Row(const std::string& figure, const std::string& value) {
+  std::cout << "| " << figure << " | " << value << " |\n" << std::flush;
+}
+
+void PrintTable() {
+  std::cout << "| Figure | Measured |\n|---|---|\n";
+  Row("Start to a bare window's first frame", StartTime("bare"));
+  Row("Start to the launcher's first picture", StartTime("first"));
+  for (const std::string game : {"Launcher", "Painting", "Math", "Words", "WordsEng", "Atlas"}) {
+    Row(game + ", drawn", RunSelf("drawn " + game));
+    Row(game + ", not drawn", RunSelf("undrawn " + game));
+  }
+  Row("Growth over 50 rounds of all five games", RunSelf("growth"));
+  Row("Program and all packages", bench::ShippedSize());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "bare" || what == "first") bench::ShowFirstPicture(what == "first");
+    if (what == "growth") {
+      std::cout << bench::Growth(50) << '\n';
+    } else if (argc > 2) {
+      std::cout << bench::PlayFigures(argv[2], what == "drawn") << '\n';
+    } else {
+      PrintTable();
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    return app::Complain("tovalinka-bench", error, app::kFailed);
+  }
+}
