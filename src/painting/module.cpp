@@ -14,7 +14,11 @@
 #include "painting/skeleton_animator/display_components.h"
 #include "painting/skeleton_animator/menu_characters.h"
 #include "painting/stories/chicken_and_dragon/chicken_and_dragon_story.h"
+#include "painting/stories/fox_flowers/fox_flowers_story.h"
+#include "painting/stories/fox_flowers/leika.h"
 #include "painting/stories/named_characters.h"
+#include "painting/stories/star_bear/star_bear_story.h"
+#include "painting/stories/tuchka_new_year/tuchka_new_year_story.h"
 #include "painting/story_engine/replaceables.h"
 #include "painting/systems/animator_events.h"
 #include "painting/systems/canvas_systems.h"
@@ -49,6 +53,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
   types.Add<EnvironmentController, ChickDragHint, FoxFlowersHint, StarBearHint, ComicsUi, ComicPageView,
             StampIconMaker>();
   types.Add<ChickenAndDragonGame, ChickenAndDragonConfig, ChickenCharacter, EggCharacter, DragonCharacter>();
+  types.Add<FoxFlowersGame, FoxFlowersConfig, FoxCharacter, FlowerCharacter, Leika>();
+  types.Add<StarBearGame, StarBearConfig, BearCharacter, RocketCharacter, StartingGround>();
+  types.Add<TuchkaNewYearGame, TuchkaNewYearConfig, TuchkaCharacter, FirCharacter>();
 }
 
 }  // namespace Tintwork

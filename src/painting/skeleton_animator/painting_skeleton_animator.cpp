@@ -92,6 +92,11 @@ void PaintingSkeletonAnimator::ShowFirstFrame(const std::string& animation) {
   UpdateAnimation(0);
 }
 
+void PaintingSkeletonAnimator::FollowAnimatorFrom(const std::string& animation) {
+  ShowFirstFrame(animation);
+  SetMode(Modes::Animator);
+}
+
 void PaintingSkeletonAnimator::PlayThenLoop(const std::string& animation, const std::string& loop,
                                             const std::string& soundName) {
   SetMode(Modes::Animation);

@@ -42,8 +42,9 @@ class PaintingSkeletonAnimator : public SkeletonRenderer {
   void UpdateAnimation(float delta);
   void UpdatePose(float seconds) override;
 
-  // What the stories do with the above. The first leaves it in CustomDelta, and the others in Animation.
+  // What the stories do with the above. They leave it in CustomDelta, in Animator, and the rest in Animation.
   void ShowFirstFrame(const std::string& animation);
+  void FollowAnimatorFrom(const std::string& animation);
   void PlayThenLoop(const std::string& animation, const std::string& loop, const std::string& soundName = {});
   Task<> PlayToEnd(std::string animation, std::string soundName = {});
 
