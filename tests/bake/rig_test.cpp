@@ -53,17 +53,9 @@ TEST_F(RigBakeTest, GroupsBecomeBonesSlotsAndSkins) {
   EXPECT_EQ(Middle(owl, *skeleton.AttachmentOf(3)), (Pixel{255, 0, 0, 255}));
 }
 
-TEST_F(RigBakeTest, ANamedSlotHasPointsAllOverItsLightAreasOnItsChosenPage) {
+TEST_F(RigBakeTest, ANamedSlotLiesOnItsChosenPage) {
   const Attachment& belly = *Skeleton(rig).AttachmentOf(0);
   ASSERT_EQ(belly.page, 1);
-  ASSERT_EQ(belly.outlinePoints.size(), 24);
-  std::set<std::pair<bool, bool>> quarters;
-  for (const Vec2 uv : belly.outlinePoints) {
-    const IVec2 pixel = uv * Vec2(owl.pages[1].Size());
-    EXPECT_EQ(owl.pages[1].At(pixel.x, pixel.y), (Pixel{255, 255, 255, 255}));
-    quarters.emplace(uv.x < 0.5f, uv.y < 0.5f);
-  }
-  EXPECT_EQ(quarters.size(), 4);
 }
 
 TEST_F(RigBakeTest, SharedMotionsAreFittedAndOverridden) {

@@ -77,6 +77,16 @@ TEST_F(Strokes, ATapCoversItsDotAndAPaintedStepEndsByItselfAfterAQuietTime) {
   EXPECT_EQ(Count("stat CHARACTER_PART_Chicken_BodyCompleted"), 1);
 }
 
+TEST_F(Strokes, DotsSpreadOverThePartButNotUnderTheEyesInFrontOfIt) {
+  const std::vector<Vec2> dots = play::painting::Dots();
+  const auto nearest = [&](float x, float y) {
+    const Vec2 dot = std::ranges::min(dots, {}, [&](Vec2 point) { return glm::distance(point, At(x, y)); });
+    return glm::distance(dot, At(x, y)) / glm::distance(At(0, 0), At(1, 0));
+  };
+  EXPECT_LT(std::max({nearest(0, 2.4f), nearest(-0.7f, 1), nearest(0.7f, 1), nearest(0, 0.6f)}), 0.3f);
+  EXPECT_GT(std::min(nearest(-0.22f, 2.04f), nearest(0.22f, 2.04f)), 0.19f);
+}
+
 TEST_F(Strokes, TheOpeningColourIsNeverGrey) {
   Pools& pools = Pools::sharedInstance();
   pools.PaintingUi().ColorsPanel->Colors = {Color::Black(), {0.5f, 0.52f, 0.5f, 1}, {0.5f, 0.5f, 0.6f, 1}};

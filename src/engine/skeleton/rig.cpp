@@ -30,7 +30,6 @@ Attachment ReadAttachment(const Value& value, std::span<const Vec2> pageSizes) {
     attachment.vertices[i] = corners[i];
     attachment.uvs[i] = Vec2(pixels[i]) / pageSize;
   }
-  for (const Value& pixel : value["points"].Items()) attachment.outlinePoints.push_back(As<Vec2>(pixel) / pageSize);
   return attachment;
 }
 

@@ -19,8 +19,6 @@ struct Attachment {
   PixelRect rect;                    // counted from the page's bottom left
   std::array<Vec2, 4> vertices{};    // around the bone, anticlockwise from the bottom left
   std::array<Vec2, 4> uvs{};
-  // For a slot named by data-slot: UVs spread evenly over its light areas, by which painting it can be measured.
-  std::vector<Vec2> outlinePoints;
 };
 
 class Rig {

@@ -1,7 +1,6 @@
 #include "bake/rig/rig_layout.h"
 
 #include "bake/art/page_packer.h"
-#include "bake/rig/outline_points.h"
 #include "bake/rig/rig_parts.h"
 #include "engine/core/codec.h"
 #include "engine/skeleton/rig_animation.h"
@@ -105,15 +104,10 @@ class LayoutMaker {
   Value Describe(const Picture& picture, size_t page, const PixelRect& rect) const {
     const Box& box = picture.cutout.box;
     const Vec2 bottomLeft = InWorld(Vec2(box.x, box.y + box.height) - _parts.bones[picture.slot->bone].pivot);
-    Value points = Value::List();
-    for (const Vec2 point : OutlinePoints(picture.cutout.image, picture.slot->points)) {
-      points.Add(Write(point + Vec2(rect.Min())));
-    }
     return Value::Map(
         {{"page", Value::Number(static_cast<double>(page))},
          {"rect", Write(rect.ToRect())},
-         {"area", Write(Rect::Between(bottomLeft, bottomLeft + box.Size() / _drawing.UnitsPerWorldUnit()))},
-         {"points", std::move(points)}});
+         {"area", Write(Rect::Between(bottomLeft, bottomLeft + box.Size() / _drawing.UnitsPerWorldUnit()))}});
   }
 
   const Drawing& _drawing;

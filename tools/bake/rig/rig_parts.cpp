@@ -5,8 +5,6 @@
 namespace bake {
 namespace {
 
-constexpr float kOutlinePoints = 24;
-
 bool IsBone(const Element& element) { return element.tag == "g" && element.Has("id") && element.Has("data-pivot"); }
 
 bool IsAlternative(const Element& element) { return element.Has("data-attachment"); }
@@ -98,8 +96,7 @@ class Splitter {
 
   void AddNamedSlot(const Element& group, size_t bone, int page) {
     RefuseInnerBones(group);
-    RigParts::Slot slot{group.Get("data-slot"), bone, PageOf(group, page),
-                        static_cast<int>(_drawing.Number(group, "data-points", kOutlinePoints))};
+    RigParts::Slot slot{group.Get("data-slot"), bone, PageOf(group, page)};
     if (IsTaken(slot.name)) _drawing.Refuse(group, fmt::format("there are two slots \"{}\"", slot.name));
     for (const Element& child : group.children) {
       if (IsAlternative(child)) AddAlternative(slot, child);

@@ -20,7 +20,6 @@ struct RigParts {
     std::string name;
     size_t bone = 0;
     int page = 0;
-    int points = 0;  // how many outline points it wants
     std::vector<Choice> choices;
   };
 
