@@ -86,6 +86,31 @@ TEST_F(CrossPromotionTest, BannersTakeTurnsWithinTheIntervalAndTheSessionLimit) 
                                      "banner_id=b&action=viewed"));
 }
 
+TEST_F(CrossPromotionTest, AVideoBannerShowsItsPictureOnceItsVideoIsOver) {
+  server.Answer("/media/film.ogv", {"a video that cannot be played ends at once"});
+  Offer(Item("a", "https://a.test", fmt::format(R"(, "video": "{}")", Media("film.ogv"))));
+  ASSERT_TRUE(Begin().ShowBannerIfPossible(nullptr));
+  EXPECT_THAT(logged, Contains("[Banner] Showing video from: file://" + Cached("film.ogv").string()));
+  EXPECT_FALSE(FindNode("view(Clone)"));
+  Wait(0.5f);
+  EXPECT_THAT(Reports(), ElementsAre("banner_id=a&action=view"));
+  PressBack();
+  EXPECT_FALSE(Show());
+  EXPECT_THAT(logged, Contains("[Banner] Banner video limit reached"));
+}
+
+TEST_F(CrossPromotionTest, PrioritiesAreDrawnByTheirValuesHoweverManyCampaignsShareThem) {
+  WriteFile(Cached("p.png"), Picture());
+  std::vector<BannerInfo> banners;
+  for (const char* id : {"high", "also high", "low"})
+    banners.push_back({.Id = id, .ImageUrl = "//h/p.png", .CampaignId = id});
+  BannerStorage storage;
+  storage.PutBannerMetadata(banners, {{{"high", 3}, {"also high", 3}, {"low", 1}, {"unused", 50}}});
+  int low = 0;
+  for (int i = 0; i < 2000; ++i) low += storage.FindMostRelevantBanner()->Id == "low" ? 1 : 0;
+  EXPECT_NEAR(low, 500, 70);
+}
+
 TEST_F(CrossPromotionTest, TheWholeFirstRunIsFreeOfAds) {
   Settings().Delete(BannerUtils::GameEverLaunchedKey);
   Destroy(Begin().GetNode());

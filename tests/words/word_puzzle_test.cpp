@@ -97,7 +97,7 @@ TEST_F(WordPuzzleTest, APartInAWrongSlotIsFetchedBackAndFreesOnlyItsOwnSlot) {
 TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {
   EnterCup();
   WordsBot::PickUp(session, Part("u"));
-  WordsBot::CarryTo(session, {0, -0.2f, 0});
+  WordsBot::CarryTo(session, {0, 2.2f, 0});
   const Node& outline = Slot("u")->GetNode().Child(0);
   session.WaitUntil("a pulse", [&] { return outline.LocalScale().x > 0.55f; }, 5);
   session.WaitUntil("a creature to jump for it", [&] { return session.Printed("sound MinionThrowJump"); }, 5);

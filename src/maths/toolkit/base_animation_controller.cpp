@@ -8,7 +8,8 @@
 namespace Vyx::Toolkit {
 
 void BaseAnimationController::Describe(Type<BaseAnimationController>& type) {
-  type.Field("_randomize", &BaseAnimationController::_randomize);
+  type.Field("_randomize", &BaseAnimationController::_randomize)
+      .Field("_soundEvents", &BaseAnimationController::_soundEvents);
 }
 
 Ref<Animator> BaseAnimationController::GetAnimator() {
@@ -47,7 +48,7 @@ void BaseAnimationController::Init() {
 }
 
 void BaseAnimationController::RestoreFromBackup() {
-  AnimationXMLSerializer::RestoreSettings(*this);
+  AnimationXMLSerializer::RestoreSettings(*this, _soundEvents);
   for (const auto& event : AnimationEvents) {
     auto* sound = dynamic_cast<SoundAnimationEvent*>(event.get());
     if (sound && !sound->TargetObject) sound->TargetObject = GetNode();

@@ -52,7 +52,8 @@ class BaseAnimationController : public SceneObject {
   Ref<Animator> _animator;
   bool _inited = false;
   std::vector<Ref<AnimStatesMachine>> _statesMachines;
-  bool _randomize = true;  // feeds the animator's parameter "Random"
+  std::optional<std::string> _soundEvents;  // the file's name, when it is not the template's
+  bool _randomize = true;                   // feeds the animator's parameter "Random"
   std::optional<AnimatorStateHandler> _handler;
   std::map<std::string, Signal<>> _stateLeft;
   std::map<std::string, Signal<>> _machineLeft;
