@@ -95,6 +95,7 @@ TEST_F(EntitiesTest, RemovingAUniqueComponentWakesASystemThatWatchesRemovals) {
 TEST_F(EntitiesTest, AResetEmptiesHandlesAndGroupsAndSilencesOldSystems) {
   Recorder system(pool, OnAddedOrRemoved(AllOf<ScoreComponent>()));
   const Ref<Entity> entity = pool.Set<ScoreComponent>(1);
+  EXPECT_THAT(system.Turn(), ElementsAre(0));
 
   pool.Reset();
 
