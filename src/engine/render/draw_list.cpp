@@ -102,8 +102,8 @@ float DrawList::PixelsPerUnit() const {
 
 bool DrawList::IsUpright() const {
   const Mat4& m = _localToClip;
-  const float slant = std::abs(m[0].y) + std::abs(m[1].x) + std::abs(m[0].z) + std::abs(m[1].z) + std::abs(m[0].w) +
-                      std::abs(m[1].w);
+  const float slant =
+      std::abs(m[0].y) + std::abs(m[1].x) + std::abs(m[0].z) + std::abs(m[1].z) + std::abs(m[0].w) + std::abs(m[1].w);
   return slant < 1e-6f * std::abs(m[0].x) && std::abs(m[3].z) < m[3].w;
 }
 
@@ -141,7 +141,8 @@ DrawList::Shape* DrawList::Add(const Texture* texture, std::span<const Vertex> v
   State& state = shape.state;
   if (!state.texture) state.texture = texture;
   state.sharp = sharp;
-  shape.hash = Mix(Mix(state.materialHash, static_cast<int>(state.blend)), state.texture ? state.texture->Revision() : 0);
+  shape.hash =
+      Mix(Mix(state.materialHash, static_cast<int>(state.blend)), state.texture ? state.texture->Revision() : 0);
   shape.hash = MixBytes(MixBytes(shape.hash, state.clip), _viewport);
   shape.hash = MixBytes(MixBytes(shape.hash, PointsOf(shape)), triangles);
   return &shape;
