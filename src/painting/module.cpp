@@ -2,6 +2,8 @@
 
 #include "engine/core/type.h"
 #include "painting/brush/brush_tool_controller.h"
+#include "painting/free_painting/free_painting_game.h"
+#include "painting/free_painting/gallery.h"
 #include "painting/screens/back_to_tovalinka.h"
 #include "painting/screens/level_buttons.h"
 #include "painting/screens/loader.h"
@@ -56,6 +58,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
   types.Add<FoxFlowersGame, FoxFlowersConfig, FoxCharacter, FlowerCharacter, Leika>();
   types.Add<StarBearGame, StarBearConfig, BearCharacter, RocketCharacter, StartingGround>();
   types.Add<TuchkaNewYearGame, TuchkaNewYearConfig, TuchkaCharacter, FirCharacter>();
+
+  // Free painting and the gallery.
+  types.Add<FreePaintingGame, StampPanel, StampView, Stamp, StampButton, StampToolController>();
+  types.Add<Gallery, GalleryLoader, GalleryButton, FullScreenGalleryPreview, GalleryConfirm, PermisionController>();
 }
 
 }  // namespace Tintwork

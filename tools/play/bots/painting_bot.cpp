@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/pointers.h"
 #include "engine/render/camera.h"
+#include "painting/free_painting/free_painting_game.h"
 #include "painting/screens/comics_ui.h"
 #include "painting/screens/hint.h"
 #include "painting/screens/loader.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace Tintwork;
 
 constexpr float kLongestStory = 400;
+constexpr int kStories = 4;
 
 Entities ActiveOutlines() {
   return Pools::sharedInstance().painting.Group<ActiveComponent, FilledOutlineComponent>().Members();
@@ -109,6 +111,43 @@ void PlayUntil(Session& session, const std::function<bool()>& condition) {
   }
 }
 
+void OpenFreePainting(Session& session) {
+  session.WaitUntil("the painting menu", IsMenuIdle);
+  session.TapWhenFree("FreePainting");
+  AwaitSheet(session);
+}
+
+void AwaitSheet(Session& session) {
+  session.WaitUntil(
+      "free painting to open", [] { return FindFirst<FreePaintingGame>() && !FindFirst<SystemFaderRotator>(); }, 5);
+}
+
+Vec2 OnSheet(Vec2 fraction) {
+  const auto corners = UiRect::Of(*FindNode("Sheet")).WorldCorners();
+  return Camera::Main()->WorldToScreen(glm::mix(corners[0], corners[2], Vec3(fraction, 0)));
+}
+
+void PaintFreely(Session& session) {
+  constexpr int kBands = 4;
+  constexpr int kMoves = 24;
+  session.TapWhenFree("Tools/Brush");
+  for (int band = 0; band < kBands; ++band) {  // of a rainbow
+    PickNextColor(session);
+    const Vec2 radius = Vec2(0.38f, 0.74f) - Vec2(0.036f, 0.064f) * static_cast<float>(band);
+    const auto along = [&](float angle) {
+      return OnSheet(Vec2(0.5f, 0.14f) + radius * Vec2(std::cos(angle), std::sin(angle)));
+    };
+    session.Press(along(0));
+    for (int move = 1; move <= kMoves; ++move)
+      session.Move(along(glm::radians(180.f) * static_cast<float>(move) / kMoves));
+    session.Release();
+  }
+  session.TapWhenFree("StampTool");
+  session.Wait(0.5f);
+  if (const auto icon = FindFirst<StampView>()) session.Drag(ScreenCenterOf(icon->GetNode()), OnSheet({0.5f, 0.3f}));
+  session.Wait(0.5f);
+}
+
 }  // namespace painting
 
 bool PaintingBot::IsRunning() const { return FindFirst<Tintwork::ConfigAsset>() != nullptr; }
@@ -117,7 +156,14 @@ void PaintingBot::AwaitReady(Session& session) { session.WaitUntil("the painting
 
 void PaintingBot::Solve(Session& session, int rounds) {
   for (int round = 0; round < rounds; ++round) {
-    if (FindFirst<Tintwork::Menu>()) painting::OpenStory(session, round);
+    if (FindFirst<Tintwork::Menu>()) {
+      const int choice = round % (painting::kStories + 1);
+      choice == painting::kStories ? painting::OpenFreePainting(session) : painting::OpenStory(session, choice);
+    }
+    if (FindFirst<Tintwork::FreePaintingGame>()) {
+      painting::PaintFreely(session);
+      session.TapWhenFree("PaintingUi/Back");
+    }
     painting::PlayUntil(session, painting::IsMenuIdle);
   }
 }

@@ -10,7 +10,7 @@ class PaintingBot : public Bot {
  public:
   bool IsRunning() const override;
   void AwaitReady(Session& session) override;
-  // The stories in the menu's order. A story that is already open is the first round.
+  // The stories in the menu's order, and then free painting. Whichever is already open is the first round.
   void Solve(Session& session, int rounds) override;
 };
 
@@ -27,6 +27,14 @@ bool IsMenuIdle();
 
 // Where the dots of the active step are, on the screen.
 std::vector<Vec2> Dots();
+
+void OpenFreePainting(Session& session);
+// Until free painting takes touches.
+void AwaitSheet(Session& session);
+// A point of its sheet on the screen, given in fractions from the bottom left.
+Vec2 OnSheet(Vec2 fraction);
+// A rainbow, and below it the strip's first stamp if there is one.
+void PaintFreely(Session& session);
 
 }  // namespace painting
 }  // namespace play

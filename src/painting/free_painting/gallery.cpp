@@ -1,0 +1,172 @@
+#include "painting/free_painting/gallery.h"
+
+#include "engine/core/log.h"
+#include "engine/core/type.h"
+#include "launcher/shell/stat_sender.h"
+#include "painting/model/constants.h"
+#include "painting/model/pools.h"
+#include "painting/screens/loader.h"
+#include "painting/screens/sound_manager.h"
+#include "painting/screens/stats.h"
+#include "painting/screens/window_controller.h"
+
+namespace Tintwork {
+namespace {
+
+// The animator's parameters: a flag, an integer, and the triggers.
+constexpr char ShowState[] = "Show";
+constexpr char AmountState[] = "Pictures";
+constexpr char ShowPreviewMore[] = "ShowPreview";
+constexpr char BackTrigger[] = "Back";
+constexpr char PreviewUi[] = "PreviewUi";
+constexpr char HidePreviewUi[] = "HidePreviewUi";
+constexpr char ChangePageTrigger[] = "ChangePage";
+
+constexpr char kExportFolder[] = "Painting";
+
+}  // namespace
+
+void Gallery::Describe(Type<Gallery>& type) {
+  type.Field("NextPage", &Gallery::NextPage)
+      .Field("PrevPage", &Gallery::PrevPage)
+      .Field("CloseButtons", &Gallery::CloseButtons)
+      .Field("ItemsOnPage", &Gallery::ItemsOnPage)
+      .Field("Preview", &Gallery::Preview)
+      .Field("GalleryLoader", &Gallery::GalleryLoader)
+      .Field("Confirm", &Gallery::Confirm)
+      .Field("DotsRoot", &Gallery::DotsRoot)
+      .Field("ActiveDot", &Gallery::ActiveDot)
+      .Field("NonActiveDot", &Gallery::NonActiveDot)
+      .Field("Animator", &Gallery::Animator)
+      .Field("ShowPreview", &Gallery::ShowPreview)
+      .Field("_permissionController", &Gallery::_permissionController)
+      .Method("SubscribeToClicks", &Gallery::SubscribeToClicks)
+      .Method("UnsubscribeToClicks", &Gallery::UnsubscribeToClicks)
+      .Method("ReRenderPage", &Gallery::ReRenderPage)
+      .Method("RestoreFirstPage", &Gallery::RestoreFirstPage)
+      .Method("ResetGalleryToDefault", &Gallery::ResetGalleryToDefault);
+}
+
+void Gallery::OnCreate() {
+  NextPage->clicked.Connect(*this, [this] { TurnPage(1); });
+  PrevPage->clicked.Connect(*this, [this] { TurnPage(-1); });
+  for (const auto& button : CloseButtons) button->clicked.Connect(*this, [this] { Close(); });
+  Preview->OnEditClick.Connect(*this, OnEdit);
+  Preview->OnRemoveClick.Connect(*this, [this](GalleryButton& picture) { Start(*this, Remove(picture.FilePath)); });
+  Preview->OnSaveToGallery.Connect(*this, [this](GalleryButton& picture) { Start(*this, Export(picture.FilePath)); });
+}
+
+void Gallery::Open() {
+  if (std::exchange(_galeryOpen, true)) return;
+  WindowController::ShowWindow(this);
+  Animator->SetInteger(AmountState, static_cast<int>(Files().size()));
+  Animator->SetBool(ShowState, true);
+  _singlePictureMod = Files().size() == 1;
+  if (_singlePictureMod) OpenPreview(0);
+  CountPages();
+}
+
+void Gallery::Close() {
+  const bool fromPreview = std::exchange(_previewSlot, std::nullopt).has_value();
+  if (fromPreview) Animator->SetTrigger(HidePreviewUi);
+  if (fromPreview && !_singlePictureMod) return Animator->SetTrigger(BackTrigger);
+  ResetGalleryToDefault();
+  _galeryOpen = false;
+}
+
+void Gallery::ResetGalleryToDefault() { Animator->SetBool(ShowState, false); }
+
+void Gallery::CountPages() {
+  _numPages = (static_cast<int>(Files().size()) + PageSize() - 1) / PageSize();
+  _currentPage = std::max(0, std::min(_currentPage, _numPages - 1));
+  RenderPage();
+}
+
+void Gallery::RenderPage() {
+  const int dots = std::min(_numPages, static_cast<int>(DotsRoot->ChildCount()));
+  const int lit = _currentPage * dots / std::max(_numPages, 1);
+  for (int index = 0; const auto& dot : DotsRoot->Children()) {
+    dot->SetActive(index < dots);
+    dot->Require<Graphic>().color = index++ == lit ? ActiveDot : NonActiveDot;
+  }
+  NextPage->GetNode().SetActive(_currentPage < _numPages - 1);
+  PrevPage->GetNode().SetActive(_currentPage > 0);
+}
+
+void Gallery::TurnPage(int step) {
+  _currentPage = (_currentPage + step + _numPages) % std::max(_numPages, 1);
+  Animator->SetTrigger(ChangePageTrigger);
+  RenderPage();
+}
+
+void Gallery::ReRenderPage() {
+  // Damaged files leave the list as they are met, and may take the last page with them.
+  for (int filled = -1; filled != _currentPage; CountPages()) {
+    filled = _currentPage;
+    GalleryLoader->Fill(ItemsOnPage, static_cast<size_t>(filled) * ItemsOnPage.size());
+  }
+  if (_previewSlot && _currentPage * PageSize() + *_previewSlot >= std::ssize(Files())) Close();
+  if (_previewSlot) Preview->Init(*ItemsOnPage[*_previewSlot]);
+  if (Files().empty()) Close();
+}
+
+void Gallery::RestoreFirstPage() {
+  _currentPage = 0;
+  ReRenderPage();
+}
+
+void Gallery::SubscribeToClicks() {
+  UnsubscribeToClicks();
+  for (int slot = 0; slot < PageSize(); ++slot) {
+    _clicks.push_back(ItemsOnPage[slot]->Click.Connect([this, slot](GalleryButton&) { OnPictureClick(slot); }));
+  }
+}
+
+void Gallery::OnPictureClick(int slot) {
+  if (_previewSlot || !_galeryOpen) return;
+  WindowController::ShowWindow(this);
+  Preview->Init(*ItemsOnPage[slot]);
+  OpenPreview(slot);
+}
+
+void Gallery::OpenPreview(int slot) {
+  _previewSlot = slot;
+  Animator->SetTrigger(ShowPreviewMore);
+  Animator->SetTrigger(PreviewUi);
+  Animator->SetInteger(ShowPreview, slot + 1);
+}
+
+// Free painting finds the picture as the only entity of the pool.
+void Gallery::OnEdit(const GalleryButton& picture) {
+  EntityPool& painting = Pools::sharedInstance().painting;
+  if (painting.Count() > 0 || Loader::Registered()->IsLoading()) return;
+  painting.CreateEntity().Add<TextureComponent>(picture.Texture());
+  Loader::Registered()->LoadScene(SceneNameConstants::FreePainting);
+}
+
+Task<> Gallery::Remove(std::filesystem::path file) {
+  if (!co_await Confirm->Show(Confirm::Delete)) co_return;
+  std::error_code error;
+  if (std::filesystem::remove(file, error)) LogInfo("{}", file.string());
+  if (error) {
+    LogWarning("Can't remove {}: {}", file.string(), error.message());
+    co_return;
+  }
+  if (_previewSlot) Close();
+  SoundManager::Play("galleryPictureRemoved");
+  GalleryLoader->Forget(file);
+  ReRenderPage();
+}
+
+Task<> Gallery::Export(std::filesystem::path file) {
+  if (!co_await Confirm->Show(Confirm::SavePicture)) co_return;
+  _permissionController->CheckPermission([file](bool permitted) {
+    if (permitted && ImageUtils::SaveImageToGallery(file, kExportFolder)) {
+      Tovalinka::StatSender::SendEvent(PainStatsFactory::CreateSaveImageEvent());
+    } else {
+      WindowController::ShowMessageWindow("", "GALLERY_FAIL");
+    }
+  });
+}
+
+}  // namespace Tintwork
