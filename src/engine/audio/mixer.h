@@ -55,6 +55,8 @@ class Mixer : public Service {
   bool IsSoundOn() const { return !StoredSoundMuted().value_or(false); }
   float MusicVolume() const { return _musicVolume; }
   void StoreMusicVolume(float volume);
+  // Without storing it: it holds until the stored settings are next applied.
+  void SetMusicVolume(float volume) { _musicVolume = Clamp01(volume); }
   // Sets the live switches from the stored ones.
   void ApplyStoredSettings();
 

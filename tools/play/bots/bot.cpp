@@ -1,5 +1,6 @@
 #include "play/bots/bot.h"
 
+#include "play/bots/atlas_bot.h"
 #include "play/bots/launcher_bot.h"
 #include "play/bots/painting_bot.h"
 #include "play/bots/words_bot.h"
@@ -12,6 +13,7 @@ std::unique_ptr<Bot> RunningBot() {
   // One line for each game.
   bots.push_back(std::make_unique<PaintingBot>());
   bots.push_back(std::make_unique<WordsBot>());
+  bots.push_back(std::make_unique<AtlasBot>());
   for (auto& bot : bots) {
     if (bot->IsRunning()) return std::move(bot);
   }

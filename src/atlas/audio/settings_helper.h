@@ -1,0 +1,35 @@
+// The settings panel: switches the music and the effect sounds, and keeps the map still while it is open.
+#pragma once
+
+#include "atlas/names.h"
+#include "engine/core/task.h"
+#include "engine/ui/toggle.h"
+
+namespace Atlas {
+
+class SettingsHelper : public Component {
+ public:
+  static void Describe(Type<SettingsHelper>& type);
+
+  // Applies the stored sound settings, with the music at its full volume.
+  static void VolumeFixer();
+  void SwitchMusic();
+  void SwitchSound();
+
+  static inline bool SfxAllowed = false;
+  static inline TaskHandle CurrentGestureDisabler;
+
+  Ref<Toggle> Music;
+  Ref<Toggle> Sfx;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static void AllowSfx(bool allowed);
+
+  bool SavedState = false;  // this opening has switched the gestures off, and they were on
+};
+
+}  // namespace Atlas

@@ -1,0 +1,73 @@
+#include "atlas/map/camera_controller.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type.h"
+
+namespace Atlas {
+namespace {
+
+constexpr float kPinchFactor = 0.3f;
+
+constexpr float SizeOf(CameraController::EZ command) { return static_cast<float>(command); }
+
+}  // namespace
+
+void CameraController::Describe(Type<CameraController>& type) { type.Field("Map", &CameraController::Map); }
+
+void CameraController::SetTarget(Vec2 point, bool slow) {
+  Target = Vec3(point, CAMERA_Z);
+  CurrentLerpFactor = slow ? LERP_FACTOR_SLOW : LERP_FACTOR;
+}
+
+void CameraController::SetZoom(EZ command, float factor) {
+  Zooming = true;
+  CurrentZoomFactor = factor;
+  switch (command) {
+    case EZ::Dec: Zoom += ZOOM_INC_STEP; break;
+    case EZ::Inc: Zoom -= ZOOM_INC_STEP; break;
+    case EZ::Delta: Zoom -= std::exchange(DeltaZoom, 0) * kPinchFactor; break;
+    case EZ::None: return;
+    default: Zoom = SizeOf(command); return;
+  }
+  ClampZoom();
+}
+
+void CameraController::ClampZoom() { Zoom = std::clamp(Zoom, SizeOf(EZ::Max), SizeOf(EZ::Min)); }
+
+void CameraController::OnCreate() {
+  Instance = this;
+  Cam = Camera::Main();
+  CamT = Cam->GetNode();
+  AspectRatio = ScreenSize().x / ScreenSize().y;
+  SetTarget(ViewCentre());
+  Zoom = SizeOf(EZ::AfterOpening);
+  CurrentZoomFactor = ZOOM_FACTOR;
+  Zooming = false;
+}
+
+void CameraController::OnUpdate() {
+  if (glm::distance(ViewCentre(), Vec2(Target)) > TARGET_EPS) MoveTowardsTarget();
+  Zooming = Zooming && std::abs(Cam->orthographicSize - Zoom) > TARGET_EPS;
+  if (Zooming) ZoomIter();
+}
+
+void CameraController::MoveTowardsTarget() const {
+  CamT->SetPosition(Lerp(CamT->Position(), Target, CurrentLerpFactor * DeltaTime()));
+  ClampView();
+}
+
+void CameraController::ZoomIter() const {
+  Cam->orthographicSize = Lerp(Cam->orthographicSize, Zoom, CurrentZoomFactor * DeltaTime());
+  // The opening shows more than the map.
+  if (Zoom < SizeOf(EZ::AfterOpening)) ClampView();
+}
+
+void CameraController::ClampView() const {
+  const Vec2 half = Vec2(AspectRatio, 1) * Cam->orthographicSize;
+  const Rect map = Map->Bounds();
+  // Not glm::clamp: on a screen wider than the map the two limits cross.
+  CamT->SetPosition(Vec3(glm::max(map.Min() + half, glm::min(ViewCentre(), map.Max() - half)), CAMERA_Z));
+}
+
+}  // namespace Atlas

@@ -1,0 +1,65 @@
+// The two quizzes: what the animal eats, and which track it leaves.
+#include "atlas/audio/audio_for_animator.h"
+#include "atlas/language.h"
+#include "atlas/map/camera_controller.h"
+#include "atlas/minigames/minigames.h"
+#include "atlas/startup/ui.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/waits.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+
+namespace Atlas {
+
+void Minigames::Food() {
+  if (!SwitchTo(EGame::Food, ANSWERSNUM)) return;
+  auto pictures = Animal::ActiveVal->Food;
+  while (pictures.size() < ANSWERSNUM) pictures.push_back(JunkFood.at(ANSWERSNUM - 1 - pictures.size()));
+  FoodCounter = 3;
+  Ask(IsRussian() ? "FoodRus" : "FoodEng", pictures);
+}
+
+void Minigames::Steps() {
+  if (!SwitchTo(EGame::Steps, ANSWERSNUM)) return;
+  auto pictures = WrongFootsteps;
+  pictures.insert(pictures.begin(), Animal::ActiveVal->Foot);
+  Ask(IsRussian() ? "FootprintRus" : "FootprintEng", pictures);
+}
+
+void Minigames::Ask(std::string_view question, const std::vector<std::shared_ptr<Sprite>>& pictures) {
+  ShutUp();
+  UI::TryPlayFX("ingame", question);
+  EnterMinigame();
+  for (int i = 0; i < ANSWERSNUM; ++i) {
+    Node& answer = *Answers[i];
+    for (const Ref<Node>& thumbnailPart : answer.Children()) thumbnailPart->SetActive(false);
+    answer.Require<UiImage>().sprite = pictures.at(i);
+    answer.Require<Button>().clicked.Connect(*this, [this, i] { GetAnswerAction(i); });
+  }
+  ShuffleObjects();
+}
+
+void Minigames::ShuffleObjects() {
+  for (const Ref<Node>& answer : Answers) answer->SetSiblingIndex(RandomRange(0, ANSWERSNUM));
+  // The others have pushed the first, which is always a right one, towards the end.
+  Answers[0]->SetSiblingIndex(RandomRange(0, ANSWERSNUM - 1));
+}
+
+void Minigames::Judge(int answer, const char* reaction, bool wins) {
+  Animal::ActiveVal->Trans->GetInChildren<AudioForAnimator>()->Require<Animator>().Play(reaction, 0, 0);
+  Destroy(Answers[answer]);
+  if (!wins) return;
+  Confetti();
+  _exitAfterWin = Start(*this, After(2, [this] { ExitGames(true); }));
+}
+
+void Minigames::Confetti() {
+  LogInfo("Confetti");
+  Node& confetti = ConfettiAnimator->GetNode();
+  confetti.SetPosition(Vec3(CameraController::ViewCentre(), confetti.Position().z));
+  ConfettiAnimator->Play("small bang", 0, 0);
+  UI::TryPlayFX("ui", fmt::format("Approve{}_{}", IsEnglish() ? "Eng" : "Rus", RandomRange(0, 2) + 1));
+}
+
+}  // namespace Atlas
