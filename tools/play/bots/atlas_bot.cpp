@@ -19,11 +19,12 @@ Vec2 OffsetOf(const Animal& animal) {
   return Vec2(CameraController::Cam->WorldToScreen(animal.Anchor->Position())) - ScreenSize() / 2.f;
 }
 
-// Drags until the animal is within `near` pixels of the centre. `sense` is 1 when the view follows the finger.
-void BringToCentre(Session& session, const Animal& animal, float near, float sense) {
+// Drags until the animal is within this share of the screen from its centre.
+// `sense` is 1 when the view follows the finger.
+void BringToCentre(Session& session, const Animal& animal, float share, float sense) {
   constexpr int kMostDrags = 40;
   const Vec2 centre = ScreenSize() / 2.f;
-  for (int drags = 0; glm::length(OffsetOf(animal)) > near; ++drags) {
+  for (int drags = 0; glm::any(glm::greaterThan(glm::abs(OffsetOf(animal)), ScreenSize() * share)); ++drags) {
     if (drags == kMostDrags) throw Failure(animal.Animalname + " cannot be reached");
     const Vec2 stroke = MoveTowards(Vec2(0), OffsetOf(animal) * sense, ScreenSize().y * 0.55f);
     session.Press(centre - stroke / 2.f);
@@ -81,14 +82,14 @@ void AtlasBot::AwaitMap(Session& session) {
 
 void AtlasBot::Visit(Session& session, std::string_view animal) {
   const Ref<Animal> wanted = Animal::GetAnimalPointer(animal);
-  BringToCentre(session, *wanted, ScreenSize().y * 0.25f, -1);
+  BringToCentre(session, *wanted, 0.3f, -1);
   session.Tap(ScreenSize() / 2.f + OffsetOf(*wanted));
   session.WaitUntil("the animal to be caught", [&] { return AnimalTracker::CatchedAnimal == wanted; });
 }
 
 void AtlasBot::Aim(Session& session) {
   session.WaitUntil("the viewfinder", [] { return FindNode("Viewfinder") && !CameraController::Zooming; });
-  BringToCentre(session, *Minigames::PosingAnimal, ScreenSize().y * 0.1f, 1);
+  BringToCentre(session, *Minigames::PosingAnimal, 0.05f, 1);
 }
 
 void AtlasBot::Solve(Session& session, int rounds) {
