@@ -24,7 +24,8 @@ std::string SourceFile::Folder() const { return fs::path(name).parent_path().gen
 
 Sources::Sources(const std::vector<fs::path>& folders, const Sources* shared) : _shared(shared) {
   for (const fs::path& folder : folders) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
       if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
       SourceFile file = SourceFile::At(entry.path(), folder);
       _files[FullName(file.name, file.kind)].push_back(std::move(file));

@@ -7,12 +7,12 @@ namespace Promotion::BannerCache {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() { return engine::CurrentDevice().cacheFolder / "banners"; }
+fs::path CacheFolder() { return engine::CurrentDevice().cacheFolder / "banners"; }
 
 std::vector<fs::path> Files() {
   std::vector<fs::path> files;
   std::error_code error;
-  for (fs::directory_iterator entry(Folder(), error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(CacheFolder(), error), end; !error && entry != end; entry.increment(error)) {
     files.push_back(entry->path());
   }
   return files;
@@ -24,7 +24,7 @@ fs::path PathOf(std::string_view filename) {
   if (filename.empty() || filename == "." || filename == ".." || hasSeparator || filename.size() > kLongest) {
     throw std::invalid_argument("not a plain file name");
   }
-  return Folder() / filename;
+  return CacheFolder() / filename;
 }
 
 std::optional<fs::path> Find(std::string_view filename, std::string_view prefix) {
@@ -38,7 +38,7 @@ std::optional<fs::path> Find(std::string_view filename, std::string_view prefix)
 
 void MakeFolder() {
   std::error_code ignored;  // the first download reports it
-  fs::create_directories(Folder(), ignored);
+  fs::create_directories(CacheFolder(), ignored);
 }
 
 // A cached file is never changed, so the time of its last write is that of its creation.

@@ -8,7 +8,7 @@
 
 namespace Promotion::BannerCache {
 
-std::filesystem::path Folder();
+std::filesystem::path CacheFolder();
 std::vector<std::filesystem::path> Files();
 
 // Names come from a server, so this throws std::invalid_argument for anything but one plain file name.

@@ -49,7 +49,12 @@ void CreatureController::Init() {
   TargetLetter->Accept.Connect(*this, [this](WordPartAcceptor&) { DeAttachedMovableObjectOnAccept(); });
   Watch(*TargetLetter);
   AttachedMovableObject = TargetLetter;
-  Start(*this, After(2, [this] { _startBlock = false; }));
+  Start(*this, StartBlock());
+}
+
+Task<> CreatureController::StartBlock() {
+  co_await Seconds(2);
+  _startBlock = false;
 }
 
 // The child has taken the part, from its paws or from the floor before it got there.
@@ -73,15 +78,19 @@ void CreatureController::StartMove() {
 Task<> CreatureController::TakeStartPart() {
   Flag("Idle_N_L", false);
   co_await _movementController->TakeLetterMove(TargetLetter->DownTakePos());
-  co_await GrubFloor(TargetLetter);
+  co_await StartGrub(TargetLetter);
   co_await _movementController->FirstMove(SpecialTarget->Position());
   co_await Wander();
 }
 
-Task<> CreatureController::GrubFloor(Ref<MovableObject> part) {
+Task<> CreatureController::StartGrub(Ref<MovableObject> part) {
   Flag("GrubFloor");
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions.BeforeGrab");
   AttachMo(*part);
+  co_await GrubFloor(part);
+}
+
+Task<> CreatureController::GrubFloor(Ref<MovableObject> part) {
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions", true);
   part->StopWrongReaction();
   part->OnAttach();
@@ -129,7 +138,7 @@ Task<> CreatureController::TakeLostPart(Ref<MovableObject> part) {
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Joy", true);
   Flag("Idle_N_L", false);
   co_await _movementController->MoveToTakeLostPart(part->DownTakePos());
-  co_await GrubFloor(part);
+  co_await StartGrub(part);
   co_await CarryOff();
 }
 
@@ -144,6 +153,11 @@ Task<> CreatureController::TakeWrongPart(Ref<MovableObject> part) {
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Joy", true);
   Flag("Idle_N_L", false);
   co_await _movementController->MoveToTakeWrongPart(part->UpTakePos());
+  co_await TakeBottom(part);
+  co_await CarryOff();
+}
+
+Task<> CreatureController::TakeBottom(Ref<MovableObject> part) {
   Flag("Take_Part");
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Actions.StartTakeLostPart");
   part->StopWrongReaction();
@@ -154,7 +168,6 @@ Task<> CreatureController::TakeWrongPart(Ref<MovableObject> part) {
   part->SetMoEnable(true);
   part->OnAttach();
   _trackCollisions = true;
-  co_await CarryOff();
 }
 
 Task<> CreatureController::CarryOff() {

@@ -51,14 +51,16 @@ class CreatureController : public SceneObject, public IRestartable {
   void Flag(std::string_view name, bool value = true) const;
   void Watch(MovableObject& part);
   void AttachMo(MovableObject& part);
-  void AttachLetter() { AttachMo(*TargetLetter); }
   void DeAttachMovableObjectOnReject();
   void DeAttachedMovableObjectOnAccept();
   void MovableObjectOnTouchStayReset();
 
+  Task<> StartBlock();
   Task<> TakeStartPart();
   Task<> TakeLostPart(Ref<MovableObject> part);
   Task<> TakeWrongPart(Ref<MovableObject> part);
+  Task<> TakeBottom(Ref<MovableObject> part);
+  Task<> StartGrub(Ref<MovableObject> part);
   Task<> GrubFloor(Ref<MovableObject> part);
   Task<> CarryOff();
   Task<> Wander();
