@@ -12,7 +12,8 @@ namespace Atlas {
 // Marks scenery that rustles when it is tapped. Its node has an animator with the state "tap".
 class AnimalClick : public Component {};
 
-// Moves controls out from under the notch of one phone's screen.
+// Moves controls out from under the notch of one phone's screen. Content names it "Atlas.iPhoneSucks", since a
+// lower-case key would be the node's own.
 class iPhoneSucks : public Component {
  public:
   static void Describe(Type<iPhoneSucks>& type);

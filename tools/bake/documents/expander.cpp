@@ -91,7 +91,9 @@ class Expander::Expansion {
     if (value.IsNull()) return value;
     std::vector<Value> items;
     for (const Value& item : value.IsList() ? std::span(value.Items()) : std::span(&value, 1)) Many(item, scope, items);
-    if (value.IsList()) return Value::List(std::move(items)).LocateAt(value);
+    // A `use` of a list gives all of it.
+    if (value.IsList() || (items.size() > 1 && !value.Find("each")))
+      return Value::List(std::move(items)).LocateAt(value);
     if (!value.Find("each")) return items.empty() ? std::nullopt : std::optional(std::move(items.front()));
 
     // Outside a list, the repeats join into one map.

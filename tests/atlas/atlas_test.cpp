@@ -1,0 +1,271 @@
+// The atlas with its shipped content, played by touch.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "atlas/audio/music_toogle_atlas.h"
+#include "atlas/map/animal_tracker.h"
+#include "atlas/map/camera_controller.h"
+#include "atlas/map/map_controller.h"
+#include "atlas/minigames/minigames.h"
+#include "atlas/minigames/scroll_bar_fixer.h"
+#include "atlas/startup/shaders.h"
+#include "atlas/startup/starter_atlas_routine.h"
+#include "engine/audio/mixer.h"
+#include "engine/render/sprite_renderer.h"
+#include "launcher/localization/localization.h"
+#include "launcher/menu/ui_controller_quov.h"
+#include "play/bots/atlas_bot.h"
+#include "play/script.h"
+
+namespace Atlas {
+namespace {
+
+using play::AtlasBot;
+using testing::ElementsAre;
+using EGame = Minigames::EGame;
+
+class AtlasTest : public testing::Test {
+ protected:
+  AtlasTest() { Play("open Atlas\nwait 8"); }
+
+  void Play(std::string_view script) { play::Play(session, script); }
+  void Visit(std::string_view animal) {
+    AtlasBot::Visit(session, animal);
+    session.Wait(3);
+  }
+  void Pick(std::initializer_list<int> answers) {
+    for (const int answer : answers) session.TapWhenFree("answer_" + std::to_string(answer));
+  }
+  auto Count(std::string_view start) const {
+    return std::ranges::count_if(session.Lines(), [&](const std::string& line) { return line.starts_with(start); });
+  }
+  // Arranges the view at the closest zoom, this far to the right of the animal.
+  void LookBeside(const Animal& animal, float distance) {
+    CameraController::CamT->SetPosition(Vec3(Vec2(animal.FocusPoint) + Vec2(distance, 0), CameraController::CAMERA_Z));
+    CameraController::StopMoving();
+    CameraController::Zoom = CameraController::Cam->orthographicSize = 7;
+    session.Step();
+  }
+  // How far the view moves when a finger drags to the right.
+  float DragRight() {
+    const float before = CameraController::ViewCentre().x;
+    Play("drag 0.45,0.5 0.55,0.5");
+    return CameraController::ViewCentre().x - before;
+  }
+
+  static Animal& Named(std::string_view name) { return *Animal::GetAnimalPointer(name); }
+  static std::string Shown(const std::string& path) { return FindNode(path)->Require<UiImage>().sprite->name; }
+  static std::vector<std::string> AnswerPictures() {
+    std::vector<std::string> pictures;
+    for (int i = 0; i < Minigames::ANSWERSNUM; ++i) pictures.push_back(Shown("answer_" + std::to_string(i)));
+    return pictures;
+  }
+  static std::vector<std::string> AnimalsInColour() {
+    std::vector<std::string> names;
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      const auto& shader = MaterialOf(animal->Trans->Child(0).Require<Renderer>()).shader;
+      if (shader->name != kFlatShader) names.push_back(animal->Animalname);
+    }
+    return names;
+  }
+  static float MusicVolume() { return Use<Mixer>().MusicVolume(); }
+
+  play::Session session;
+};
+
+TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
+  const size_t opened = session.Lines().size();
+  for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+    SCOPED_TRACE(animal->Animalname);
+    EXPECT_THAT(animal->Food.size(), testing::AllOf(testing::Ge(3), testing::Le(6)));
+    EXPECT_EQ(animal->Foot != nullptr, animal->LeavesFootprints());
+    EXPECT_NE(Localization::Get("ATLAS_ANIMAL_" + animal->Animalname), "ATLAS_ANIMAL_" + animal->Animalname);
+  }
+  Play("solve 23");
+  EXPECT_EQ(Count("log info Confetti"), 23 + 18);
+  EXPECT_FALSE(session.Printed("log warning", opened));
+  EXPECT_FALSE(session.Printed("log error", opened));
+}
+
+TEST_F(AtlasTest, TheMapFollowsTheFingerAndStaysInView) {
+  EXPECT_LT(DragRight(), -3);
+  for (int i = 0; i < 3; ++i) Play("drag 0.2,0.2 0.8,0.8");
+  EXPECT_NEAR(CameraController::Cam->ScreenToPlane({0, 720}).x, -48, 0.1f);
+  EXPECT_NEAR(CameraController::Cam->ScreenToPlane({0, 720}).y, 31, 0.1f);
+}
+
+TEST_F(AtlasTest, ZoomsWithinItsLimitsAndNotDuringAnActivity) {
+  for (const auto& [command, zoom] : std::vector<std::pair<std::string, float>>{
+           {"tap ZoomOut", 14}, {"tap ZoomIn", 11}, {"pinch -0.3", 14}, {"pinch 0.4", 7}, {"tap ZoomIn", 7}}) {
+    Play(command);
+    EXPECT_EQ(CameraController::Zoom, zoom) << command;
+  }
+  Play("tap Safari\npinch -0.3");
+  EXPECT_EQ(CameraController::Zoom, 7);
+}
+
+TEST_F(AtlasTest, CatchesCloseByAndLetsGoALittleFartherOut) {
+  const Animal& wolf = Named("Wolf");
+  for (const auto& [distance, caught] : {std::pair{1.12f, false}, {1.08f, true}, {1.28f, true}, {1.32f, false}}) {
+    LookBeside(wolf, distance);
+    EXPECT_EQ(AnimalTracker::CatchedAnimal == &wolf, caught) << distance;
+    EXPECT_EQ(wolf.RibbonVisible, caught);
+    EXPECT_EQ(!FindNode("MapControls"), caught);
+  }
+}
+
+TEST_F(AtlasTest, OfTwoAnimalsInRangeTheLastIsCaughtOnce) {
+  Named("Hare").Trans->SetPosition(Named("Wolf").Trans->Position());
+  LookBeside(Named("Wolf"), 0);
+  session.Wait(1);
+  EXPECT_EQ(Count("sound tap/Wolf"), 1);
+  EXPECT_EQ(Count("sound tap/Hare"), 0);
+}
+
+TEST_F(AtlasTest, NothingIsCaughtOnTheWayToATappedAnimal) {
+  Named("Hare").Anchor->SetPosition(Named("Wolf").FocusPoint + Vec3(2.5f, 0, 0));
+  LookBeside(Named("Wolf"), 6);
+  Play("tap Wolf\nwait 2");
+  EXPECT_EQ(Count("sound tap/Wolf"), 1);
+  EXPECT_EQ(Count("sound tap/Hare"), 0);
+}
+
+TEST_F(AtlasTest, TheMusicIsLowFromTheDescriptionUntilTheAnimalIsLeft) {
+  Visit("Beaver");
+  EXPECT_EQ(MusicVolume(), 0.1f);
+  EXPECT_EQ(Shown("Dictor/Icon"), "art/button/stop");
+  session.Wait(Named("Beaver").Audiorecords[Animal::kDescriptionEnglish]->Length());
+  EXPECT_EQ(Shown("Dictor/Icon"), "art/button/speak");
+  EXPECT_EQ(MusicVolume(), 0.1f);
+  Play("tap Back\nwait 1");
+  EXPECT_EQ(MusicVolume(), 1);
+}
+
+TEST_F(AtlasTest, NothingOfItOutlivesTheScene) {
+  Play("tap Safari\nwait 0.2");
+  ASSERT_EQ(MusicVolume(), 0.3f);
+  session.Back();
+  session.Back();
+  Play("until scene _CleanScene");
+  EXPECT_EQ(MusicVolume(), 1);
+  EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+  EXPECT_TRUE(StarterAtlasRoutine::AnimalBank.empty());
+
+  Play("open Atlas");
+  EXPECT_EQ(Count("log info The gallery's archive is already there"), 1);
+}
+
+TEST_F(AtlasTest, TheLoweredMusicIsNeverStored) {
+  Visit("Beaver");
+  ASSERT_EQ(MusicVolume(), 0.1f);
+  Use<Mixer>().ApplyStoredSettings();  // as the next start does, even after a crash
+  EXPECT_EQ(MusicVolume(), 1);
+}
+
+TEST_F(AtlasTest, TheMapTakesTouchesHoweverTheSettingsWereClosed) {
+  for (const char* visit : {"tap Options\nwait 0.5", "tap Options\nwait 2",
+                            "tap Safari\ntap Back\ntap Options\nwait 2"}) {  // while an activity was still ending
+    Play(visit);
+    Play("tap Settings/Panel/Close\nwait 1.5");
+    EXPECT_LT(DragRight(), -1) << visit;
+  }
+}
+
+TEST_F(AtlasTest, WithSoundsOffAnAnimalIsCaughtInSilence) {
+  Play("tap Options\nwait 0.5\ntap Panel/Sound\ntap Settings/Panel/Close");
+  Visit("Beaver");
+  EXPECT_EQ(Count("sound tap/") + Count("sound about/"), 0);
+  EXPECT_FALSE(Use<Mixer>().IsSoundOn());
+}
+
+TEST_F(AtlasTest, TheRibbonsFollowTheLanguage) {
+  const auto& title = FindNode("Wolf/Lenta/banner/AnimalNameImage")->Require<SpriteRenderer>();
+  Play("tap Options\nwait 0.5\ntap Language");
+  EXPECT_EQ(title.sprite->name, "art/title/wolf_ru");
+  Play("tap Language");
+  EXPECT_EQ(title.sprite->name, "art/title/wolf_en");
+}
+
+TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
+  Visit("Hare");
+  session.TapWhenFree("Food");
+  EXPECT_THAT(AnswerPictures(), ElementsAre("art/food/grass", "art/food/clover", "art/food/twig", "art/food/ice_cream",
+                                            "art/food/doughnut", "art/food/lollipop"));
+  Pick({0, 5, 1});
+  EXPECT_FALSE(FindNode("answer_5"));
+  EXPECT_EQ(Count("log info Confetti"), 0);
+  Pick({2, 4});
+  EXPECT_EQ(Count("log info Confetti"), 1);
+  session.Wait(4);
+  EXPECT_TRUE(Minigames::IsIdle());
+  EXPECT_FALSE(AnimalTracker::CatchedAnimal);
+}
+
+TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
+  Visit("Hare");
+  session.TapWhenFree("Tracks");
+  Pick({0});
+  Play("tap Food\nwait 5");
+  EXPECT_EQ(Minigames::Current, EGame::Food);
+
+  Pick({0, 1, 2});
+  Play("back\ntap Safari\nwait 5");
+  EXPECT_EQ(Minigames::Current, EGame::Photocamera);
+}
+
+TEST_F(AtlasTest, TheCarouselWrapsRoundBySwipeAndByArrow) {
+  const auto slots = [] {
+    std::vector<ptrdiff_t> pictures;
+    const auto& photos = Minigames::Instance->GalleryPhotos;
+    for (const int slot : {1, 2, 3}) {
+      pictures.push_back(std::ranges::find(photos, ScrollBarFixer::gallery[slot]->sprite) - photos.begin());
+    }
+    return pictures;
+  };
+  Visit("Whale");
+  EXPECT_FALSE(FindNode("Tracks"));
+  session.TapWhenFree("Gallery");
+  session.TapWhenFree("answer_4/Thumbnail");
+  EXPECT_THAT(slots(), ElementsAre(3, 4, 0));
+  Play("wait 1\ndrag 0.6,0.5 0.45,0.5\nwait 1");
+  EXPECT_THAT(slots(), ElementsAre(4, 0, 1));
+  Play("tap Previous\nwait 1");
+  EXPECT_THAT(slots(), ElementsAre(3, 4, 0));
+}
+
+TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
+  Play("tap Safari\nwait 3");
+  EXPECT_GT(DragRight(), 1);
+  const Animal& wanted = *Minigames::PosingAnimal;
+  for (const auto& [distance, revealed] : {std::pair{9.f, 0}, {2.22f, 0}, {2.18f, 1}, {2.58f, 1}, {2.62f, 0}}) {
+    LookBeside(wanted, distance);
+    EXPECT_EQ(AnimalsInColour(), std::vector(revealed, wanted.Animalname)) << distance;
+  }
+  for (const auto& [distance, photos] : {std::pair{2.02f, 0}, {1.98f, 1}}) {
+    LookBeside(wanted, distance);
+    Play("tap Shutter");
+    EXPECT_EQ(Count("sound ui/PhotoShoot"), photos) << distance;
+  }
+  Play("back\nwait 5");  // not heard while the photo shows
+  EXPECT_TRUE(Minigames::IsSafari());
+  EXPECT_NE(Minigames::PosingAnimal, &wanted);
+  Play("back");
+  EXPECT_EQ(AnimalsInColour().size(), 23);
+}
+
+TEST_F(AtlasTest, ANewTurnNamesAndRevealsItsOwnAnimal) {
+  // With every animal in one place, each turn starts beside the wanted one.
+  for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+    animal->Anchor->SetPosition(Vec3(CameraController::ViewCentre(), 0));
+  }
+  for (int turn = 1; turn <= 2; ++turn) {
+    Play("tap Safari");
+    const std::string wanted = Minigames::PosingAnimal->Animalname;
+    EXPECT_THAT(AnimalsInColour(), ElementsAre(wanted));
+    EXPECT_EQ(Count("sound wanted/en/" + wanted), 1);
+    Play("back");  // in the middle of the request
+  }
+}
+
+}  // namespace
+}  // namespace Atlas

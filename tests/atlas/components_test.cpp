@@ -1,0 +1,65 @@
+// The atlas's components that work without its scene.
+#include "atlas/minigames/photo_loader.h"
+#include "atlas/module.h"
+#include "atlas/startup/shaders.h"
+#include "atlas/startup/ui.h"
+#include "engine/core/type.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace Atlas {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class AtlasComponentsTest : public testing_support::EngineTest {
+ protected:
+  AtlasComponentsTest() { RegisterTypes(TypeRegistry::Instance()); }
+};
+
+TEST_F(AtlasComponentsTest, AMissingOrDamagedArchiveLeavesTheGalleryEmpty) {
+  Mount({}, {{"Bad.zip", Bytes(100, 7)}});
+  OpenScene("[{name: A, PhotoLoader: None.zip}, {name: B, PhotoLoader: Bad.zip}, {name: C, PhotoLoader: Bad.zip}]");
+  Step(5);
+  EXPECT_FALSE(PhotoLoader::GetImage("Gallery/Wolf/1.jpg"));
+  // The third loader has found the second one's worker busy, and started none.
+  EXPECT_THAT(problems, ElementsAre("No archive present.", StartsWith("The gallery's archive is damaged"),
+                                    "Failed to find the zip stream."));
+}
+
+TEST_F(AtlasComponentsTest, TheBanksWarnOfWhatTheyLack) {
+  UI::TryPlayFX("ui", "Back");
+  UI::Show(UI::MainUI, true);
+  OpenScene("[{name: Game, StaticLoaderUI: {Audios: [{name: ui}]}}]");
+  UI::TryPlayFX("sea", "Back", true);
+  UI::TryPlayFX("ui", "Back");
+  UI::TryPlayFX("ui", "Quiet", true);
+  UI::Show(UI::FootstepsButton, true);
+  EXPECT_THAT(problems, ElementsAre("SfxBank is null.", "Array is null.", "Bad category: sea.", "Bad SFX name: Back.",
+                                    "Object is null."));
+}
+
+TEST_F(AtlasComponentsTest, OnlyTheStartUpgradesTheTransparentShader) {
+  OpenScene(R"(
+    - {name: A, Starts: , SpriteRenderer: {material: {shader: Unlit/Transparent}}}
+    - {name: B, PreFreshAll: , SpriteRenderer: {material: {shader: Unlit/Transparent}}}
+    - {name: C, PreFreshAll: , SpriteRenderer: {material: {shader: {fragment: "vec4 Shade() { return color; }"}}}})");
+  Step();
+  EXPECT_EQ(MaterialOf(FindNode("A")->Require<Renderer>()).shader->name, "Unlit/TransparentX");
+  EXPECT_EQ(MaterialOf(FindNode("B")->Require<Renderer>()).shader->name, "Unlit/Transparent");
+  EXPECT_THAT(problems, ElementsAre(StartsWith("unable to refresh shader: ")));
+}
+
+TEST_F(AtlasComponentsTest, ControlsMakeWayForTheNotchOnThatOneScreen) {
+  for (const auto& [height, shift] : {std::pair{2436, 100.f}, {2435, 0.f}}) {
+    platform.device.screenSize = {1125, height};
+    OpenScene("[{name: A, Atlas.iPhoneSucks: {ShiftedElementsToLeft: A, ShiftedElementsToRight: B}}, {name: B}]");
+    Step();
+    EXPECT_EQ(FindNode("A")->Position().x, -shift);
+    EXPECT_EQ(FindNode("B")->Position().x, shift);
+  }
+}
+
+}  // namespace
+}  // namespace Atlas
