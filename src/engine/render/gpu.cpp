@@ -204,7 +204,8 @@ void Gpu::Apply(const DrawList::State& state, const Texture& target, const Textu
       const GLint wrap = material.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
       glActiveTexture(GL_TEXTURE0 + unit);
       glBindTexture(GL_TEXTURE_2D, texture->_handle);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                      texture->mipmaps && !state.sharp ? GL_LINEAR_MIPMAP_NEAREST : filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -21,6 +21,10 @@ void FullScreenGalleryPreview::OnCreate() {
   for (const auto& button : CloseButtons) button->clicked.Connect(*this, [this] { Close(); });
 }
 
+void FullScreenGalleryPreview::Init(const GalleryButton& button) const {
+  if (!_button->Load(button.FilePath)) _button->SetTexture(button.Texture(), button.FilePath);
+}
+
 void FullScreenGalleryPreview::Close() const { Gallery->Close(); }
 
 }  // namespace Tintwork

@@ -11,8 +11,8 @@ class FullScreenGalleryPreview : public Component {
  public:
   static void Describe(Type<FullScreenGalleryPreview>& type);
 
-  // Shows what that slot holds now.
-  void Init(const GalleryButton& button) const { _button->SetTexture(button.Texture(), button.FilePath); }
+  // Shows that slot's picture in full.
+  void Init(const GalleryButton& button) const;
   void Close() const;
 
   Ref<Button> EditButton;  // optional

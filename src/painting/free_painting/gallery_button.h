@@ -28,6 +28,7 @@ class GalleryButton : public Component {
 
  private:
   Ref<Node> _root;
+  bool _thumbnail = true;  // keeps no more pixels than it can show
   Ref<RawImage> _image;
   Ref<AspectFitter> _rawImageAspectRatioFitter;  // the frame hangs on its rectangle, and so takes the picture's shape
   Ref<Button> _button;                           // optional
