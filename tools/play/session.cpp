@@ -5,6 +5,7 @@
 #include "app/start.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/virtual_waits.h"
 #include "engine/input/pointers.h"
 #include "engine/platform/settings_file.h"
 #include "engine/render/graphics.h"
@@ -55,7 +56,8 @@ void Session::Step(int frames) {
     }
     const auto start = std::chrono::steady_clock::now();
     _platform.Step(*_runtime);
-    _frameTimes.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto taken = std::chrono::steady_clock::now() - start - std::exchange(Use<VirtualWaits>().total, {});
+    _frameTimes.push_back(std::chrono::duration<float, std::milli>(taken).count());
     if (!_escaped.empty()) throw Failure("an exception escaped: " + std::exchange(_escaped, {}));
     if (!std::exchange(_runtime->quitRequested, false)) continue;
     Print("quit");

@@ -3,7 +3,7 @@
 #include <future>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/core/virtual_waits.h"
 #include "engine/core/waits.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Workers : public Service {
  public:
   void OnPhase(Phase phase) override {
     if (phase != Phase::Input) return;
-    if (CurrentPlatform().HasVirtualTime()) Join();
+    WaitIfTimeIsVirtual([this] { Join(); });
     std::erase_if(running, IsReady);
   }
   void OnSuspend() override { Join(); }

@@ -113,7 +113,7 @@ void FreePaintingGame::Autosave(RawImage& image, Camera& camera) {
   if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; }))
     return LogInfo("Image not saved");
   const std::string path = GalleryFiles::FreePath(LocalNow());
-  if (BrushUtility::SaveRenderTexture(photo.get(), path)) LogInfo("Image saved to {}", path);
+  BrushUtility::SaveRenderTexture(photo.get(), path, [path] { LogInfo("Image saved to {}", path); });
 }
 
 }  // namespace Tintwork

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
-#include "engine/storage/files.h"
+#include "engine/render/picture_files.h"
 
 namespace Tintwork {
 namespace {
@@ -46,7 +46,7 @@ void GalleryButton::OnCreate() {
 
 bool GalleryButton::Load(const std::filesystem::path& path) {
   try {
-    Image image = Image::Decode(ReadFile(path));
+    Image image = Use<PictureFiles>().Load(path);
     const auto factor = static_cast<int>(static_cast<float>(image.Height()) / (ScreenSize().y * kThumbnailHeight));
     SetTexture(engine::Texture::FromImage(_thumbnail && factor > 1 ? Shrunk(image, factor) : std::move(image)), path);
     return true;

@@ -1,6 +1,7 @@
 #include "painting/free_painting/gallery_loader.h"
 
 #include "engine/core/type.h"
+#include "engine/render/picture_files.h"
 #include "painting/free_painting/gallery.h"
 #include "painting/free_painting/gallery_files.h"
 
@@ -33,6 +34,8 @@ void GalleryLoader::FillThumbnails() {
 }
 
 void GalleryLoader::Fill(const std::vector<Ref<GalleryButton>>& slots, size_t first) {
+  const auto rest = std::span(Files).subspan(std::min(first, Files.size()));
+  Use<PictureFiles>().Prefetch(rest.first(std::min(slots.size(), rest.size())));
   for (size_t index = first; const auto& slot : slots) {
     while (index < Files.size() && !slot->Load(Files[index]))
       Files.erase(Files.begin() + static_cast<std::ptrdiff_t>(index));

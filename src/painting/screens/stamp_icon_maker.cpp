@@ -20,7 +20,7 @@ Task<std::shared_ptr<Texture>> StampIconMaker::MakeStamp() {
   co_await NextFrame();  // for the characters to take their pose
   Camera->target = std::make_shared<RenderTexture>(IVec2(Size));
   Camera->Render();
-  CachedTexture = BrushUtility::SaveRenderTextureNoDestroy(std::exchange(Camera->target, nullptr).get(), IconSaveName);
+  CachedTexture = BrushUtility::SaveRenderTextureNoDestroy(*std::exchange(Camera->target, nullptr), IconSaveName);
   Root->SetActive(false);
   co_await NextFrame();
   co_return CachedTexture;

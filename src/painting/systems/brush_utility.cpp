@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/picture_files.h"
 #include "engine/render/render_texture.h"
-#include "engine/storage/files.h"
 #include "painting/systems/brush_tool_systems.h"
 #include "painting/systems/selection_systems.h"
 #include "painting/systems/touch_systems.h"
@@ -11,16 +11,13 @@
 namespace Tintwork::BrushUtility {
 namespace {
 
-std::optional<Image> Save(const Texture* texture, std::string_view relativePath) {
-  try {
-    if (!texture) throw std::invalid_argument("there is no picture");
-    Image image = Texture2DFromRenderTexture(*texture);
-    WriteFile(DataPath(relativePath), image.EncodePng());
-    return image;
-  } catch (const std::exception& error) {
-    LogWarning("Error while save render texture: {}", error.what());
-    return std::nullopt;
-  }
+void LogFailure(std::string_view reason) { LogWarning("Error while save render texture: {}", reason); }
+
+void Save(Image image, std::string_view relativePath, std::function<void()> saved) {
+  Use<PictureFiles>().Save(DataPath(relativePath), std::move(image), [saved = std::move(saved)](const auto& failure) {
+    if (failure) return LogFailure(*failure);
+    if (saved) saved();
+  });
 }
 
 }  // namespace
@@ -48,23 +45,29 @@ bool DrawsIntoTarget(const Entity& tool) {
 Rect ToRect(const RectComponent& rect) { return PixelRect{rect.X, rect.Y, rect.Width, rect.Height}.ToRect(); }
 
 std::filesystem::path DataPath(std::string_view relativePath) {
-  return std::filesystem::path(CurrentDevice().dataFolder) += relativePath;
+  auto path = std::filesystem::path(CurrentDevice().dataFolder) += relativePath;
+  Use<PictureFiles>().Finish(path);
+  return path;
 }
 
 std::filesystem::path GetPathForFile(std::string_view fileName) { return DataPath(fmt::format("/{}.png", fileName)); }
 
 Image Texture2DFromRenderTexture(const Texture& renderTexture) { return renderTexture.Read(); }
 
-bool SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath) {
-  return Save(renderTexture, relativePath).has_value();
+void SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath, std::function<void()> saved) {
+  if (!renderTexture) return LogFailure("there is no picture");
+  Save(Texture2DFromRenderTexture(*renderTexture), relativePath, std::move(saved));
 }
 
-std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture* renderTexture, std::string_view relativePath) {
-  auto image = Save(renderTexture, relativePath);
-  return image ? Texture::FromImage(std::move(*image)) : nullptr;
+std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture& renderTexture, std::string_view relativePath) {
+  Image image = Texture2DFromRenderTexture(renderTexture);
+  Save(image, relativePath, {});
+  return Texture::FromImage(std::move(image));
 }
 
-std::shared_ptr<Texture> Load(std::string_view fileName) { return Texture::Decode(ReadFile(DataPath(fileName))); }
+std::shared_ptr<Texture> Load(std::string_view fileName) {
+  return Texture::FromImage(Use<PictureFiles>().Load(DataPath(fileName)));
+}
 
 std::shared_ptr<Texture> TryLoad(std::string_view fileName) {
   std::error_code ignored;

@@ -17,14 +17,15 @@ std::shared_ptr<Systems> CreateSystems(Pools& pools);
 bool DrawsIntoTarget(const Entity& tool);
 Rect ToRect(const RectComponent& rect);
 
+// Waits for any save to that file, or into that folder, so the caller finds it whole.
 std::filesystem::path DataPath(std::string_view relativePath);
 std::filesystem::path GetPathForFile(std::string_view fileName);
 
 Image Texture2DFromRenderTexture(const Texture& renderTexture);
-// These write a PNG and never throw: a failure is logged, leaves any earlier file as it was, and gives false or null.
-bool SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath);
-// Gives a copy of what it wrote.
-std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture* renderTexture, std::string_view relativePath);
+// These write a PNG on another thread and never throw: a failure is logged, and leaves any earlier file as it was.
+void SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath, std::function<void()> saved = {});
+// Gives a copy of what it writes.
+std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture& renderTexture, std::string_view relativePath);
 
 // Throws for a missing or damaged file.
 std::shared_ptr<Texture> Load(std::string_view fileName);

@@ -57,7 +57,7 @@ TEST_F(Pictures, ASavedPictureReopensWithoutAnyDrift) {
   }
   const auto file = folder.Path() / "gallery" / "picture.png";
   const auto reopen = [&](const Image& image) {
-    Use<PictureFiles>().Save(file, image);
+    Use<PictureFiles>().Save(file, image, [](const auto& failure) { EXPECT_FALSE(failure); });
     RenderTexture canvas(image.Size());
     Blit(*Texture::FromImage(Use<PictureFiles>().Load(file)), canvas);
     return canvas.Read();
@@ -67,13 +67,16 @@ TEST_F(Pictures, ASavedPictureReopensWithoutAnyDrift) {
   EXPECT_TRUE(reopen(first) == first);
 }
 
-TEST_F(Pictures, QuittingFinishesSavesAndAFailedOneIsLogged) {
+TEST_F(Pictures, QuittingFinishesSavesAndAFailedOneIsReported) {
   WriteFile(folder.Path() / "blocked", "");
-  Use<PictureFiles>().Save(folder.Path() / "a.png", Image({4, 4}, kRed));
-  Use<PictureFiles>().Save(folder.Path() / "blocked" / "b.png", Image({4, 4}, kRed));
+  for (const char* name : {"a.png", "blocked/b.png"}) {
+    Use<PictureFiles>().Save(folder.Path() / name, Image({4, 4}, kRed), [this](const auto& failure) {
+      if (failure) problems.push_back(*failure);
+    });
+  }
   runtime->Quit();
   EXPECT_EQ(Image::Decode(ReadFile(folder.Path() / "a.png")), Image({4, 4}, kRed));
-  EXPECT_THAT(problems, ::testing::ElementsAre(::testing::HasSubstr("b.png")));
+  EXPECT_THAT(problems, ::testing::ElementsAre(::testing::HasSubstr("blocked")));
 }
 
 TEST_F(Pictures, JpegKeepsItsWayUpAndDamagedFilesAreRefused) {
