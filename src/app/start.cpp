@@ -5,12 +5,28 @@
 
 #include "app/app_types.h"
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+// Said once, up front and in a parent's words. The games play on regardless.
+void CheckDataFolder(const std::filesystem::path& folder) {
+  try {
+    UnfinishedFile(folder / "probe").Append("?");
+  } catch (const std::filesystem::filesystem_error& error) {
+    LogError("The data folder {} cannot be written ({}): new progress and pictures will not be kept", folder.string(),
+             error.code().message());
+  }
+}
+
+}  // namespace
 
 std::filesystem::path ShippedAssetsFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
@@ -30,6 +46,7 @@ IVec2 ParseScreenSize(const std::string& text) {
 }
 
 void Start(const std::string& scene) {
+  CheckDataFolder(CurrentDevice().dataFolder);
   RegisterAllTypes();
   Use<Assets>().Mount(Package::Open(CurrentDevice().assetsFolder / "resources"));
   LoadScene(scene);

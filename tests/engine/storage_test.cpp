@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "support/engine_test.h"
@@ -44,6 +46,17 @@ TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
   WriteFile(folder.Path() / "taken/inner", "old");
   EXPECT_THROW(WriteFile(folder.Path() / "taken", "new"), std::filesystem::filesystem_error);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(StorageTest, WhatAKilledRunLeftUnfinishedIsSweptAwayButALivingRunsFileStays) {
+  const auto abandoned = folder.Path() / ".2000000000-7.unfinished";  // beyond any process id
+  const auto living = folder.Path() / ".1-7.unfinished";
+  const auto foreign = folder.Path() / "a2000000000-7.unfinished";
+  for (const auto& file : {abandoned, living, foreign}) std::ofstream(file) << "half";
+  WriteFile(folder.Path() / "file", "");
+  EXPECT_FALSE(exists(abandoned));
+  EXPECT_TRUE(exists(living));
+  EXPECT_TRUE(exists(foreign));
 }
 
 }  // namespace

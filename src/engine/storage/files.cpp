@@ -5,6 +5,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -18,6 +22,25 @@ constexpr std::string_view kUnfinished = ".unfinished";
 fs::path PathBeside(const fs::path& file) {
   static std::atomic<unsigned> count;
   return file.parent_path() / fmt::format(".{}-{}{}", getpid(), count++, kUnfinished);
+}
+
+// Whether this is an unfinished file whose writer, named by PathBeside, was killed.
+bool IsAbandoned(const fs::path& file) {
+  if (file.extension() != kUnfinished) return false;
+  char* rest = nullptr;
+  const std::string name = file.filename();
+  const auto writer = static_cast<pid_t>(std::strtol(name.c_str() + 1, &rest, 10));
+  return name[0] == '.' && *rest == '-' && writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void SweepOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> swept;
+  if (const std::lock_guard lock(mutex); !swept.insert(folder).second) return;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (std::error_code ignored; IsAbandoned(*entry)) fs::remove(*entry, ignored);
+  }
 }
 
 }  // namespace
@@ -64,6 +87,7 @@ class OpenFile {
 
 UnfinishedFile::UnfinishedFile(fs::path target) : _target(std::move(target)), _beside(PathBeside(_target)) {
   if (_target.has_parent_path()) fs::create_directories(_target.parent_path());
+  SweepOnce(_target.parent_path());
   _file = std::make_unique<OpenFile>(_beside, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
@@ -98,7 +122,5 @@ void WriteFile(const fs::path& file, ByteView bytes) {
     throw fs::filesystem_error("cannot write", file, error.code());
   }
 }
-
-bool IsUnfinishedFile(const fs::path& file) { return file.extension() == kUnfinished; }
 
 }  // namespace engine

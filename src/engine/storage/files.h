@@ -14,7 +14,7 @@ Bytes ReadFile(const std::filesystem::path& file);
 std::optional<Bytes> TryReadFile(const std::filesystem::path& file);
 
 // Makes missing folders, writes beside the target, syncs and renames: whatever happens, the file is either the old
-// one or the new one, whole.
+// one or the new one, whole. What a killed run left unfinished goes with the next run's first write to that folder.
 void WriteFile(const std::filesystem::path& file, ByteView bytes);
 
 class OpenFile;
@@ -33,8 +33,5 @@ class UnfinishedFile {
   std::filesystem::path _beside;
   std::unique_ptr<OpenFile> _file;
 };
-
-// True for what an interrupted WriteFile leaves behind, which a folder's listing should pass over.
-bool IsUnfinishedFile(const std::filesystem::path& file);
 
 }  // namespace engine
