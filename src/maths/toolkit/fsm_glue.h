@@ -14,6 +14,18 @@ class FsmStateDependencyAction : public FsmAction {
   void OnCreate() override { SceneObject::Builder().BuildUp(*this); }
 };
 
+// Does its one thing, and finishes.
+class FsmStep : public FsmStateDependencyAction {
+ public:
+  void OnEnter() override {
+    Perform();
+    Finish();
+  }
+
+ private:
+  virtual void Perform() {}
+};
+
 class FsmSender : public SceneObject {
  public:
   static void Describe(Type<FsmSender>& type);

@@ -18,19 +18,7 @@ namespace {
 
 void StopCameraTweens() { KillTweens(Camera::Main()->GetNode()); }
 
-// Does its one thing, and finishes.
-class Step : public FsmStateDependencyAction {
- public:
-  void OnEnter() override {
-    Perform();
-    Finish();
-  }
-
- private:
-  virtual void Perform() {}
-};
-
-class UiStep : public Step {
+class UiStep : public FsmStep {
  public:
   static void Describe(Type<UiStep>& type) { type.Inject("UiController", &UiStep::UiController); }
 
@@ -43,30 +31,30 @@ class UiStep : public Step {
   }
 };
 
-class StateSenderFsmAction : public Step {};
+class StateSenderFsmAction : public FsmStep {};
 
-class AlbomGameStateFsmAction : public Step {
+class AlbomGameStateFsmAction : public FsmStep {
   void Perform() override { UiController::BlockByUi = true; }
 };
 
-class EnableTouchFsmAction : public Step {
+class EnableTouchFsmAction : public FsmStep {
   void Perform() override { UiController::BlockByUi = false; }
 };
 
-class LoadPuzzleFsmAction : public Step {
+class LoadPuzzleFsmAction : public FsmStep {
   void Perform() override { StopCameraTweens(); }
 };
 
-class ShowBannerFsmAction : public Step {
+class ShowBannerFsmAction : public FsmStep {
   void Perform() override { ParentPopupBanerShower::ShowBanner(); }
 };
 
-class ShowAlbomInMenuFsmAction : public Step {
+class ShowAlbomInMenuFsmAction : public FsmStep {
   void Perform() override { FindFirst<MenuAnimationController>()->SetButtonDisable(); }
   void OnExit() override { FindFirst<MenuAnimationController>()->SetButtonEnable(); }
 };
 
-class NewLevelFsmAction : public Step {
+class NewLevelFsmAction : public FsmStep {
  public:
   static void Describe(Type<NewLevelFsmAction>& type) {
     type.Inject("ObjexRestarter", &NewLevelFsmAction::ObjexRestarter);
@@ -81,7 +69,7 @@ class NewLevelFsmAction : public Step {
   }
 };
 
-class ResetCameraFsmAction : public Step {
+class ResetCameraFsmAction : public FsmStep {
  public:
   static void Describe(Type<ResetCameraFsmAction>& type) {
     type.Inject("CameraController", &ResetCameraFsmAction::CameraController);
@@ -93,7 +81,7 @@ class ResetCameraFsmAction : public Step {
   void Perform() override { CameraController->OnRestart(); }
 };
 
-class ResetGestureControllerFsmAction : public Step {
+class ResetGestureControllerFsmAction : public FsmStep {
  public:
   static void Describe(Type<ResetGestureControllerFsmAction>& type) {
     type.Inject("GestureController", &ResetGestureControllerFsmAction::GestureController);
