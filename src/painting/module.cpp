@@ -48,7 +48,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
             MaskReplaceable, TextureReplaceable>();
   types.Add<PaintingSkeletonAnimator, DragonPainting, RestoreSlotColors, RestoreSkeletonAnimation,
             RandomSkeletonAnimationSwitcher>();
-  types.Add<ScaleTransformToCameraSize, SortingOrderSetter, PersistantRotation, AnimatorSetInt>();
+  types.Add<ScaleTransformToCameraSize, SortingOrderSetter, PersistantRotation, AnimatorSetInt,
+            PaintingSkeletonUtilityHelper>();
   types.Add<AppleCharacter, EggPlantCharacter, MushRoomCharacter, SkeletonCharacter>();
 
   // Stories.

@@ -10,14 +10,6 @@
 namespace Tintwork {
 namespace {
 
-class ListRunner : public Component {
- public:
-  Systems list{"Canvas"};
-
- protected:
-  void OnUpdate() override { list.Execute(); }
-};
-
 using FreeCanvas = PaintingTest;
 
 TEST_F(FreeCanvas, StrokesAndErasingReachAReopenedPictureAndCountAsChanges) {

@@ -12,6 +12,15 @@
 
 namespace Tintwork {
 
+// Stands in for a scene's root.
+class ListRunner : public Component {
+ public:
+  Systems list{"Test"};
+
+ protected:
+  void OnUpdate() override { list.Execute(); }
+};
+
 class PaintingTest : public testing::Test {
  protected:
   void OpenMenu(play::Options options = {}) {

@@ -87,6 +87,18 @@ TEST_F(Strokes, DotsSpreadOverThePartButNotUnderTheEyesInFrontOfIt) {
   EXPECT_GT(std::min(nearest(-0.22f, 2.04f), nearest(0.22f, 2.04f)), 0.19f);
 }
 
+TEST_F(Strokes, StartingAgainGivesAnUnpaintedChickenThatCanBePainted) {
+  session->Tap(At(0, 1));
+  const Ref<Node> first = FindNode("Chicken");
+  session->TapWhenFree("Again");
+  session->WaitUntil("new dots", [&] { return !first && !play::painting::Dots().empty(); });
+  session->TapWhenFree("Color0");
+  session->Wait(1);
+  EXPECT_EQ(Redness(At(0, 1)), 0);
+  session->Tap(At(0, 1));
+  EXPECT_EQ(Redness(At(0, 1)), 1);
+}
+
 TEST_F(Strokes, TheOpeningColourIsNeverGrey) {
   Pools& pools = Pools::sharedInstance();
   pools.PaintingUi().ColorsPanel->Colors = {Color::Black(), {0.5f, 0.52f, 0.5f, 1}, {0.5f, 0.5f, 0.6f, 1}};

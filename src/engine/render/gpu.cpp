@@ -91,6 +91,11 @@ void Gpu::Release(const Texture& texture) {
   glDeleteTextures(1, &texture._handle);
 }
 
+std::string Gpu::Version() const {
+  const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+  return fmt::format("{} ({})", text(GL_VERSION), text(GL_RENDERER));
+}
+
 void Gpu::Upload(const Texture& texture) {
   if (texture._handle) return;
   const auto source = std::exchange(texture._source, nullptr);

@@ -19,6 +19,9 @@ class Gpu {
   static void Release(const Texture& texture);
   ~Gpu();
 
+  // As the driver words them: its version, and the device that it draws with.
+  std::string Version() const;
+
   void Upload(const Texture& texture);
   // Where the driver can, stores a new texture as a window stores its pixels, so that showing it is a plain copy and
   // not a further layer to draw. It can then be drawn into, copied and read, but not drawn with.

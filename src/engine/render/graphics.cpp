@@ -67,6 +67,8 @@ Image Graphics::Capture() {
   return image;
 }
 
+GraphicsDevice GraphicsDevice::Current() { return {.version = Gpu::Instance().Version(), .type = "OpenGLES3"}; }
+
 void RegisterRenderTypes(TypeRegistry& types) {
   types.Add<Camera, MeshRenderer, ParticleSystem, SortingGroup, SpriteRenderer, TextRenderer>();
 }

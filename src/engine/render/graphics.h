@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -46,6 +47,15 @@ class Graphics : public Service {
   std::vector<Ref<Camera>> _cameras;
   std::vector<std::weak_ptr<Texture>> _preloads;
   std::unique_ptr<ScreenPicture> _picture;
+};
+
+// For a report of a fault.
+struct GraphicsDevice {
+  static GraphicsDevice Current();
+
+  int id = 0, vendorId = 0;  // 0 where the driver does not tell, as OpenGL ES never does
+  std::string version;
+  std::string type;
 };
 
 void RegisterRenderTypes(TypeRegistry& types);

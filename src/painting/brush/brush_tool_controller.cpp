@@ -34,6 +34,7 @@ void BrushToolController::UpdateBrushRenderTextureSize(std::shared_ptr<RenderTex
   const Vec2 size = maskRenderTexture->Size();
   _camera->target = std::move(maskRenderTexture);
   _camera->viewport = Rect::Between(rect.Min() / size, rect.Max() / size);
+  _unitWidth = _camera->viewport.width / _camera->viewport.height * _camera->orthographicSize;
   UpdateBrushScale();
 }
 
@@ -51,6 +52,12 @@ void BrushToolController::SetPosition(Vec3 position, Vec3 prevPosition) {
 
 Vec2 BrushToolController::GetUvPos(size_t index) const {
   return _camera->WorldToViewport(_lineRenderer->GetNode().ToWorld(_lineRenderer->Vertices().at(index)));
+}
+
+void BrushToolController::GetUvPos(size_t index, float& x, float& y) const {
+  const Vec3 vertex = _lineRenderer->Vertices().at(index);
+  x = (vertex.x + _unitWidth) / (2 * _unitWidth);
+  y = (vertex.y + _camera->orthographicSize) / (2 * _camera->orthographicSize);
 }
 
 }  // namespace Tintwork

@@ -28,6 +28,8 @@ class BrushToolController : public Component {
   void SetPosition(Vec3 position, Vec3 prevPosition);
   // Where a vertex of the stroke is in the camera's viewport.
   Vec2 GetUvPos(size_t index) const;
+  // The same, worked out from the stroke's own space as if the camera stood at its origin.
+  void GetUvPos(size_t index, float& x, float& y) const;
   void SetEnable(bool state) { _lineRenderer->GetNode().SetActive(state); }
 
  protected:
@@ -39,6 +41,7 @@ class BrushToolController : public Component {
   Ref<engine::Camera> _camera;
   Ref<BrushRenderer> _lineRenderer;
   Vec2 _scale{0};
+  float _unitWidth = 0;  // half the width of the camera's view
   std::array<Vec2, 4> _uvVertices{};
 };
 

@@ -1,4 +1,5 @@
 #include "painting/model/pools.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Tintwork {
 namespace {
@@ -10,6 +11,8 @@ ComponentMask WithShared() {
 }
 
 }  // namespace
+
+Ref<UiRect> RectTransformComponent::RectTransform() const { return Transform ? Transform->Get<UiRect>() : nullptr; }
 
 EntityPool Pools::CreatePaintingPool() {
   return {"Painting",

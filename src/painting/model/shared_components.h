@@ -7,6 +7,7 @@
 namespace engine {
 class Animator;
 class Camera;
+class UiRect;
 }  // namespace engine
 
 namespace Tintwork {
@@ -18,6 +19,9 @@ struct CameraComponent {
   Ref<engine::Camera> Camera;
 };
 struct RectTransformComponent {
+  // Empty for a node that is not a part of the interface.
+  Ref<UiRect> RectTransform() const;
+
   Ref<Node> Transform;
 };
 // The pool's DestroySystem removes the entity, so the rest of the pass can still read it.

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
+#include "engine/render/graphics.h"
 #include "launcher/shell/addresses.h"
 #include "painting/screens/window_controller.h"
 
@@ -37,10 +38,11 @@ void OptionWindow::OpenPrivacy() const { Tovalinka::Addresses::Open(Tovalinka::A
 void OptionWindow::SendSupport() const {
   const std::string address = Tovalinka::Addresses::SupportMail();
   if (address.empty()) return;
+  const GraphicsDevice graphics = GraphicsDevice::Current();
   const std::string body = fmt::format(
-      "[Напишите ваше сообщение здесь]\n\nDevice model: {}\nOS: Linux\nGraphics Device Id: 0\n"
-      "Graphics Device Vendor Id: 0\nGraphics Device Version:OpenGL ES 3.0\nGraphics Device Type: OpenGLES3\n",
-      CurrentDevice().model);
+      "[Напишите ваше сообщение здесь]\n\nDevice model: {}\nOS: {}\nGraphics Device Id: {}\n"
+      "Graphics Device Vendor Id: {}\nGraphics Device Version:{}\nGraphics Device Type: {}\n",
+      CurrentDevice().model, CurrentDevice().system, graphics.id, graphics.vendorId, graphics.version, graphics.type);
   CurrentPlatform().OpenAddress(fmt::format("{}?subject=Support&body={}", address, MyEscapeURL(body)));
 }
 

@@ -14,7 +14,9 @@ constexpr int kLastQuality = 8;
 }  // namespace
 
 void ShadowQualityButton::Describe(Type<ShadowQualityButton>& type) {
-  type.Field("Quality", &ShadowQualityButton::Quality).Field("Text", &ShadowQualityButton::Text);
+  type.Field("Quality", &ShadowQualityButton::Quality)
+      .Field("Text", &ShadowQualityButton::Text)
+      .Field("Shadows", &ShadowQualityButton::Shadows);
 }
 
 void ShadowQualityButton::OnCreate() {
@@ -33,6 +35,7 @@ void ShadowQualityButton::SetQuality() {
     _shadows = Quality <= kLastHardQuality ? "HardOnly" : "All";
     _resolution = kResolutions[(Quality - 1) % kResolutions.size()];
   }
+  for (const auto& shadow : Shadows) shadow->SetActive(_shadows != "Disable");
   Text->text = fmt::format("{}\n{}", _shadows, _resolution);
 }
 

@@ -1,5 +1,5 @@
-// A tester's button that steps through the shadow presets and names the current one. The renderer casts no shadows, so
-// only the label changes.
+// A tester's button that steps through the shadow presets and names the current one. Shadows are drawings here, so
+// the presets differ only in whether those show.
 #pragma once
 
 #include "engine/ui/text.h"
@@ -16,6 +16,7 @@ class ShadowQualityButton : public Component {
 
   int Quality = 1;
   Ref<engine::Text> Text;
+  std::vector<Ref<Node>> Shadows;
 
  protected:
   void OnCreate() override;

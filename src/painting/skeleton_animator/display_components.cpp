@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
+#include "engine/skeleton/bone_follower.h"
 
 namespace Tintwork {
 
@@ -46,5 +47,11 @@ void AnimatorSetInt::Describe(Type<AnimatorSetInt>& type) {
 }
 
 void AnimatorSetInt::SetInt(int value) { Animator->SetInteger(ParamName, value); }
+
+void PaintingSkeletonUtilityHelper::OnEnable() {
+  for (const auto& follower : GetNode().GetAllInChildren<BoneFollower>(true)) {
+    if (!follower->IsBound()) follower->Bind(Require<SkeletonRenderer>());
+  }
+}
 
 }  // namespace Tintwork

@@ -63,4 +63,10 @@ class AnimatorSetInt : public Component {
   std::string ParamName;
 };
 
+// Ties the bone followers below its node to the node's skeleton, unless they already have one.
+class PaintingSkeletonUtilityHelper : public Component {
+ protected:
+  void OnEnable() override;
+};
+
 }  // namespace Tintwork

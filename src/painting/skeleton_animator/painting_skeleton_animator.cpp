@@ -38,7 +38,16 @@ void PaintingSkeletonAnimator::SetAnimationState(const std::string& stateName, b
   }
   if (stateName.empty()) return State().Clear(0);
   TrackEntry& entry = State().Set(0, stateName, loop);
-  if (!soundName.empty()) entry.completed.Connect(*this, [soundName](TrackEntry&) { SoundManager::Play(soundName); });
+  if (!soundName.empty())
+    entry.completed.Connect(*this, [soundName](TrackEntry& played) { SOnComplete(played, soundName); });
+}
+
+void PaintingSkeletonAnimator::SOnComplete(TrackEntry&, const std::string& sound) { SoundManager::Play(sound); }
+
+void PaintingSkeletonAnimator::SetMode(Modes mode) {
+  if (mode < Modes::Animator || mode > Modes::CustomDelta)
+    throw std::out_of_range(fmt::format("mode: {}", static_cast<int>(mode)));
+  _mode = mode;
 }
 
 void PaintingSkeletonAnimator::UpdatePose(float seconds) {

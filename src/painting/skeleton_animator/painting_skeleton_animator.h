@@ -35,10 +35,12 @@ class PaintingSkeletonAnimator : public SkeletonRenderer {
   SkeletonTracks& State();
 
   Modes Mode() const { return _mode; }
-  void SetMode(Modes mode) { _mode = mode; }
+  // Throws std::out_of_range for a value that is none of the three.
+  void SetMode(Modes mode);
 
   // Sets track 0, or clears it for no name. The sound plays whenever the animation completes.
   void SetAnimationState(const std::string& stateName, bool loop, const std::string& soundName = {});
+  static void SOnComplete(TrackEntry& trackEntry, const std::string& sound);
   void UpdateAnimation(float delta);
   void UpdatePose(float seconds) override;
 

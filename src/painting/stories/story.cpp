@@ -80,8 +80,10 @@ Task<> Story::End() const {
   co_await AnimateEnter(_frame.FinalStateName);
   std::vector<std::shared_ptr<Texture>> icons;
   for (const auto& stamp : _frame.UnlockStickerInfo.Stamps) icons.push_back(co_await stamp->MakeStamp());
-  _frame.UnlockStickerInfo.Unlock();
+  const bool reportsFirst = _level == StatLevels::FoxFlower || _level == StatLevels::TuchaNewYear;
+  if (!reportsFirst) _frame.UnlockStickerInfo.Unlock();
   Tovalinka::StatSender::SendEvent(PainStatsFactory::CreateLevelEndEvent(_level));
+  if (reportsFirst) _frame.UnlockStickerInfo.Unlock();
   StoryUtility::LoadMenuWithComics(*Loader::Registered(), *_frame.ComicsUi, _frame.FinalPhotoSaveName,
                                    std::move(icons));
 }

@@ -1,10 +1,12 @@
 #include "painting/story_engine/story_utility.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/waits.h"
+#include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/scene/scenes.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "painting/model/constants.h"
 #include "painting/screens/comics_ui.h"
 #include "painting/screens/loader.h"
@@ -23,6 +25,20 @@ Task<> WaitForEvent(Ref<Animator> animator, std::string state) {
   }
 }
 
+// Also ends when its wait is cancelled.
+class DraggableMeanwhile {
+ public:
+  explicit DraggableMeanwhile(Entity& character) : _character(character.Set<DraggableComponent>()) {}
+  DraggableMeanwhile(const DraggableMeanwhile&) = delete;
+  DraggableMeanwhile& operator=(const DraggableMeanwhile&) = delete;
+  ~DraggableMeanwhile() {
+    if (_character) _character->Set<DraggableComponent>(false);
+  }
+
+ private:
+  Ref<Entity> _character;
+};
+
 }  // namespace
 
 Task<> WaitAnimationEnter(Ref<Animator> targetAnimator, std::string targetStateName) {
@@ -31,6 +47,22 @@ Task<> WaitAnimationEnter(Ref<Animator> targetAnimator, std::string targetStateN
 
 Task<> WaitAnimationExit(Ref<Animator> targetAnimator, std::string targetStateName) {
   return WaitForEvent<AnimatorStateExitComponent>(std::move(targetAnimator), std::move(targetStateName));
+}
+
+Task<Ref<Animator>> WaitAnimationExit(std::string targetStateName) {
+  EntityGroup& exits = Pools::sharedInstance().uI.Group<AnimatorComponent, AnimatorStateExitComponent>();
+  while (true) {
+    const Entity& event = co_await exits.added;
+    if (event.Get<AnimatorStateExitComponent>().StateInfo.IsName(targetStateName))
+      co_return event.Get<AnimatorComponent>().Animator;
+  }
+}
+
+Task<> WaitSkeletonAnimationCompletion(Ref<SkeletonAnimation> skeletonAnimation, std::string animationName) {
+  TrackEntry& queued = skeletonAnimation->Tracks().Queue(0, animationName, false);
+  LogInfo("Subscribe for {}", animationName);
+  const TrackEntry& played = co_await queued.completed;
+  LogInfo("Completed: {} {}", played.Name(), animationName);
 }
 
 Task<> WaitToPaint(Ref<Entity> targetCharacter) {
@@ -43,10 +75,16 @@ Task<> WaitToPaint(Ref<Entity> targetCharacter) {
 
 Task<> WaitForClick(Ref<Entity> character) {
   EntityGroup& pressed = Pools::sharedInstance().painting.Group<TouchDownComponent, StepCollectionComponent>();
-  character->Set<DraggableComponent>();
+  const DraggableMeanwhile draggable(*character);
   while (character != &co_await pressed.added) {
   }
-  character->Set<DraggableComponent>(false);
+}
+
+Task<> Touch(std::function<void(Vec3)> onTouch) {
+  while (true) {
+    co_await NextFrame();
+    if (Use<Input>().IsPointerDown()) onTouch(Vec3(Use<Input>().PointerPosition(), 0));
+  }
 }
 
 std::vector<std::shared_ptr<RenderTexture>> PaintTextures(const SkeletonRenderer& skeleton) {

@@ -6,6 +6,7 @@
 #include "painting/model/pools.h"
 
 namespace engine {
+class SkeletonAnimation;
 class SkeletonRenderer;
 }  // namespace engine
 
@@ -18,11 +19,25 @@ namespace Tintwork::StoryUtility {
 // The state must carry EntityAnimatorStateBehaviour.
 Task<> WaitAnimationEnter(Ref<Animator> targetAnimator, std::string targetStateName);
 Task<> WaitAnimationExit(Ref<Animator> targetAnimator, std::string targetStateName);
+// Of any animator, which it gives.
+Task<Ref<Animator>> WaitAnimationExit(std::string targetStateName);
+// Queues the animation on track 0, and lasts until it has played.
+Task<> WaitSkeletonAnimationCompletion(Ref<SkeletonAnimation> skeletonAnimation, std::string animationName);
 
 // Lets the child paint the character, and lasts until its last step is done.
 Task<> WaitToPaint(Ref<Entity> targetCharacter);
 // Lasts until the character is pressed.
 Task<> WaitForClick(Ref<Entity> character);
+// Never ends: gives the pointer's position in every frame in which it is down.
+Task<> Touch(std::function<void(Vec3)> onTouch);
+
+// The component on the entity's node; empty when there is no such node or component.
+template <class T>
+Ref<T> Get(const Entity& entity) {
+  const Ref<Node> node =
+      entity.Has<RectTransformComponent>() ? entity.Get<RectTransformComponent>().Transform : nullptr;
+  return node ? node->Get<T>() : nullptr;
+}
 
 // The paint on a skeleton's slots: one texture for each atlas page, in the order in which they were first painted.
 std::vector<std::shared_ptr<RenderTexture>> PaintTextures(const SkeletonRenderer& skeleton);

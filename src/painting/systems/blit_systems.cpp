@@ -37,4 +37,9 @@ void EraseBlitReactiveSystem::React(const Entities& entities) {
   BlitStrokes(entities, _pools.Config().EraseMaterial.get());
 }
 
+void BlitOnTouchSystem::Execute() {
+  if (_pools.painting.Group<SpriteTouchInfoComponent, TouchDownComponent>().IsEmpty()) return;
+  for (const auto& tool : _pools.painting.Group<BrushToolComponent>().Members()) tool->Set<BlitNowComponent>();
+}
+
 }  // namespace Tintwork

@@ -27,4 +27,12 @@ class EraseBlitReactiveSystem : public ReactivePoolsSystem {
   void React(const Entities& entities) override;
 };
 
+// For a tool that goes on laying paint while the finger rests. No list holds it.
+class BlitOnTouchSystem : public PoolsSystem {
+ public:
+  using PoolsSystem::PoolsSystem;
+
+  void Execute() override;
+};
+
 }  // namespace Tintwork

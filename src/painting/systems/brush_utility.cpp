@@ -50,7 +50,9 @@ std::filesystem::path DataPath(std::string_view relativePath) {
   return path;
 }
 
-std::filesystem::path GetPathForFile(std::string_view fileName) { return DataPath(fmt::format("/{}.png", fileName)); }
+std::string PictureName(std::string_view fileName) { return fmt::format("/{}.png", fileName); }
+
+std::filesystem::path GetPathForFile(std::string_view fileName) { return DataPath(PictureName(fileName)); }
 
 Image Texture2DFromRenderTexture(const Texture& renderTexture) { return renderTexture.Read(); }
 

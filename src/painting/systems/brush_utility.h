@@ -19,6 +19,8 @@ Rect ToRect(const RectComponent& rect);
 
 // Waits for any save to that file, or into that folder, so the caller finds it whole.
 std::filesystem::path DataPath(std::string_view relativePath);
+// For a bare name: its PNG's path below the data folder, and in full.
+std::string PictureName(std::string_view fileName);
 std::filesystem::path GetPathForFile(std::string_view fileName);
 
 Image Texture2DFromRenderTexture(const Texture& renderTexture);
