@@ -1,11 +1,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/pointers.h"
-#include "engine/render/image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "launcher/menu/ui_controller_quov.h"
 #include "launcher_test.h"
-#include "support/test_server.h"
+#include "support/zone_banner.h"
 
 namespace Tovalinka {
 namespace {
@@ -108,14 +107,7 @@ class LauncherBannerTest : public LauncherTest {
  protected:
   // The banner is fetched during the first visit, and shown on the return from a game.
   LauncherBannerTest() {
-    options.settings = {{"banner_server", server.Address()}, {"content_server", server.Address()}};
-    server.Answer("/tovalinka/banner_config.json", {R"({"show_banner_interval": "90"})"});
-    server.Answer("/a.png", {Image({60, 30}, {255, 0, 0, 255}).EncodePng()});
-    server.Answer(
-        "/www/delivery/jzbl.php",
-        {fmt::format(
-            R"([{{"bid": 1, "pic": "{0}/a.png", "curl": "https://shop.test/", "surl": "{0}/s", "turl": "{0}/t"}}])",
-            server.Address())});
+    options.settings = testing_support::OfferZoneBanner(server);
     Launch();
     session->Wait(1);
     Enter(Games::Math);

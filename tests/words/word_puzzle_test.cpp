@@ -1,13 +1,18 @@
 // The word puzzle, played by touch.
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
+
+#include <random>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/pointers.h"
+#include "engine/render/camera.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "play/bots/words_bot.h"
 #include "play/script.h"
+#include "support/zone_banner.h"
 #include "words/creatures/creature_controller.h"
+#include "words/play_field/object_manipulator.h"
 #include "words/word_model/word_generator.h"
 #include "words/word_model/word_part_acceptor.h"
 #include "words/word_ui/parent_control_popup.h"
@@ -19,6 +24,8 @@ using play::WordsBot;
 
 class WordPuzzleTest : public testing::Test {
  protected:
+  explicit WordPuzzleTest(const play::Options& options = {}) : session(options) {}
+
   void Play(std::string_view script) { play::Play(session, script); }
 
   // The English edition's first word is "cup". Returns when every part is being carried.
@@ -32,7 +39,7 @@ class WordPuzzleTest : public testing::Test {
   }
   void HoldGateButton(bool right) {
     session.Wait(0.2f);
-    const std::string prompt = FindNode("Gate(Clone)/Panel/Prompt")->Require<Text>().text;
+    const std::string prompt = FindNode("Panel/Prompt")->Require<Text>().text;
     for (const auto& button : FindAll<ParentalButton>()) {
       if ((button->PopupText() == prompt) == right) return session.Hold(ScreenCenterOf(button->GetNode()), 2.2f);
     }
@@ -142,6 +149,59 @@ TEST_F(WordPuzzleTest, TheTutorialShowsAPartItsSlotAndGivesItBack) {
   EXPECT_TRUE(session.Printed("stat WORDS_CompleteWord dog"));
 }
 
+TEST_F(WordPuzzleTest, TheTutorialNeverPullsAPartOutOfItsSlot) {
+  Play("open WordsEng");
+  WordsBot::EnterLevel(session);
+  session.Wait(12.1f);  // the hint has just chosen the first part, and waits for its creature to have rested
+  const auto parts = FindAll<MovableObject>();
+  const auto slot = Slot(parts[0]->Name());
+  WordsBot::Put(session, parts[0], slot);
+  // That creature fetches another part, and comes to rest with it.
+  WordsBot::PickUp(session, parts[1]);
+  session.Release();
+  EXPECT_FALSE(session.TryWaitUntil([&] { return !parts[0]->GetNode().IsInside(slot->GetNode()); }, 20));
+}
+
+TEST_F(WordPuzzleTest, AWordPickedWithTheLastPartInHandIsPlayedToItsEnd) {
+  EnterCup();
+  for (const char* name : {"c", "u"}) WordsBot::Put(session, Part(name), Slot(name));
+  WordsBot::PickUp(session, Part("p"));
+  WordsBot::CarryTo(session, Slot("p")->GetNode().Position());
+  session.Press(ScreenCenterOf(session.WaitForNode("GameUi(Clone)/Album")), 1);
+  session.Release(1);
+  session.Release();
+  Play("wait 0.2\ntap Place0\nwait 15");
+  EXPECT_EQ(WordGenerator::CurrentWord.WordName, "dog");
+}
+
+// Parts are snatched and dropped anywhere at any moment, which interrupts every errand at every step.
+TEST_F(WordPuzzleTest, NoCarelessPlayLeavesAWordUnfinishable) {
+  EnterCup();
+  std::mt19937 dice(1);
+  const auto any = [&](const auto& list) { return list[dice() % list.size()]; };
+  for (int round = 0; round < 6; ++round) {
+    WordsBot::EnterLevel(session);
+    const auto parts = FindAll<MovableObject>();
+    const auto slots = FindAll<WordPartAcceptor>();
+    for (int move = 0; move < 100; ++move) {
+      const auto part = any(parts);
+      const auto slot = any(slots);
+      session.Press(Camera::Main()->WorldToScreen(part->GetNode().Position()));
+      // With one slot kept empty, the word is never completed by chance.
+      const bool toSlot = slot != slots.front() && slot->Name() != part->Name() && dice() % 3 == 0;
+      const Vec3 place = toSlot ? slot->GetNode().Position() : Vec3(any(std::array{-4, 0, 4}), 0.5f, 0);
+      session.Move(Camera::Main()->WorldToScreen(place - Vec3(0, ObjectManipulator::_yDelta, 0)));
+      session.Step(any(std::array{0, 0, 5, 80, 120}));
+      session.Release();
+      session.Step(any(std::array{0, 1, 3, 10, 30, 50, 70, 90, 130}));
+    }
+    for (const auto& part : parts) {
+      if (!Slot(part->Name())->CorrectPart) AwaitCarried(part->Name());
+    }
+    Play("solve 1");
+  }
+}
+
 TEST_F(WordPuzzleTest, ACardPickedInTheAlbumIsPlayedOnceAndAnEmptyPlaceIsDead) {
   Play("open Words\nwait 1\ntap MenuButtons/Album\nwait 0.2\ntap Place5\nwait 1\ntap Place1\nsolve 1");
   EXPECT_TRUE(session.Printed("stat WORDS_CompleteWord коза"));
@@ -159,6 +219,55 @@ TEST_F(WordPuzzleTest, TheGateGuardsTheResetWhichLeavesTheOtherEditionAlone) {
   EXPECT_FALSE(Use<Mixer>().IsMusicOn());
   EXPECT_FALSE(Settings().Has("cup") || Settings().Has("dog") || Settings().Has("SpecialEng"));
   EXPECT_TRUE(Settings().Has("мячик") && Settings().Has("Special"));
+}
+
+TEST(WordProgressTest, ACardIsOnDiskAsSoonAsItIsEarned) {
+  const TemporaryFolder folder;
+  play::Options options;
+  options.dataFolder = folder.Path();
+  play::Session session(options);
+  play::Play(session, "open WordsEng\nsolve 1");
+  session.WaitUntil("the card to be stored", [&] {
+    const auto stored = SettingsStore::Parse(ReadFile(folder.Path() / "store.json"));
+    return stored && stored->contains("cup");
+  });
+}
+
+// The server has to be there before the app starts.
+struct BannerServer {
+  testing_support::TestServer server;
+};
+
+class WordBannerTest : public BannerServer, public WordPuzzleTest {
+ protected:
+  WordBannerTest() : WordPuzzleTest(OptionsFor(server)) {
+    Play("wait 1\nopen WordsEng\nsolve 1\nback\nuntil scene MenuScene\nwait 1\ntap BannerPicture");
+  }
+
+  static play::Options OptionsFor(testing_support::TestServer& server) {
+    play::Options options;
+    options.settings = testing_support::OfferZoneBanner(server);
+    return options;
+  }
+};
+
+TEST_F(WordBannerTest, ItsPageOpensOnlyPastThePuzzlesOwnGate) {
+  HoldGateButton(false);
+  EXPECT_FALSE(FindFirst<ParentControlPopup>());
+  EXPECT_FALSE(session.Printed("open "));
+  Play("tap BannerPicture");
+  HoldGateButton(true);
+  EXPECT_TRUE(session.Printed("open https://shop.test/"));
+  EXPECT_THAT(server.RequestLines(), testing::IsSupersetOf({"GET /shown", "GET /tapped"}));
+  EXPECT_FALSE(FindFirst<ParentControlPopup>() || FindNode("BannerPicture") || FindNode("Reset"));
+  Play("solve 1\nleave");
+}
+
+TEST_F(WordBannerTest, AGateWhoseBannerWasClosedOpensNothing) {
+  Play("wait 0.2\nback");
+  HoldGateButton(true);
+  EXPECT_FALSE(session.Printed("open "));
+  EXPECT_FALSE(FindFirst<ParentControlPopup>() || FindNode("Reset"));
 }
 
 TEST_F(WordPuzzleTest, TheAlbumTurnsOnePageAtAFlick) {
