@@ -17,7 +17,6 @@
 #include "painting/skeleton_animator/menu_characters.h"
 #include "painting/stories/chicken_and_dragon/chicken_and_dragon_story.h"
 #include "painting/stories/fox_flowers/fox_flowers_story.h"
-#include "painting/stories/fox_flowers/leika.h"
 #include "painting/stories/named_characters.h"
 #include "painting/stories/star_bear/star_bear_story.h"
 #include "painting/stories/tuchka_new_year/tuchka_new_year_story.h"
@@ -56,12 +55,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
   types.Add<EnvironmentController, ChickDragHint, FoxFlowersHint, StarBearHint, ComicsUi, ComicPageView,
             StampIconMaker>();
   types.Add<ChickenAndDragonGame, ChickenAndDragonConfig, ChickenCharacter, EggCharacter, DragonCharacter>();
-  types.Add<FoxFlowersGame, FoxFlowersConfig, FoxCharacter, FlowerCharacter, Leika>();
+  types.Add<FoxFlowersGame, FoxFlowersConfig, FoxCharacter, FlowerCharacter, Leika, LeikaParticleTrigger>();
   types.Add<StarBearGame, StarBearConfig, BearCharacter, RocketCharacter, StartingGround>();
   types.Add<TuchkaNewYearGame, TuchkaNewYearConfig, TuchkaCharacter, FirCharacter>();
 
   // Free painting and the gallery.
-  types.Add<FreePaintingGame, StampPanel, StampView, Stamp, StampButton, StampToolController>();
+  types.Add<FreePaintingGame, StampPanel, StampView, Stamp, StampButton, ChoseStamp, StampToolController>();
   types.Add<Gallery, GalleryLoader, GalleryButton, FullScreenGalleryPreview, GalleryConfirm, PermisionController>();
 }
 

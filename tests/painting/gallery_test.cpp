@@ -34,8 +34,9 @@ class GalleryWindow : public PaintingTest {
 
   static std::vector<int> Shown(std::string_view node) {
     std::vector<int> pictures;
-    for (const auto& slot : FindNode(node)->GetAllInChildren<GalleryButton>())
-      pictures.push_back(slot->Texture()->Width());
+    auto slots = FindNode(node)->GetAllInChildren<GalleryButton>();
+    std::ranges::sort(slots, {}, [](const auto& slot) { return slot->GetNode().name; });
+    for (const auto& slot : slots) pictures.push_back(slot->Texture()->Width());
     return pictures;
   }
 };
@@ -65,7 +66,7 @@ TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
   WriteFile(Picture(8), "not a picture");
   WriteFile(Picture(1), ReadFile(Picture(1)).substr(0, 40));
   OpenMenu();
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(6, 7, 9));
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 7, 6));
   EXPECT_TRUE(session->Printed("log warning Can't read picture"));
 
   Press({"Thumbnail1"});
@@ -85,7 +86,7 @@ TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
   EXPECT_THAT(Shown("Hall/Preview"), ElementsAre(7));
   Press({"RemovePicture", "Agree", "CloseGallery"});
   EXPECT_FALSE(FindNode("Hall"));
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(5, 6, 9));
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 6, 5));
 }
 
 TEST_F(GalleryWindow, ASinglePictureOpensAsThePreviewAndItsRemovalClosesTheGallery) {

@@ -4,6 +4,7 @@
 #include "engine/storage/settings_store.h"
 #include "painting/painting_test.h"
 #include "painting/screens/hint.h"
+#include "painting/stories/fox_flowers/leika.h"
 #include "painting/stories/star_bear/characters.h"
 
 namespace Tintwork {
@@ -29,7 +30,8 @@ class Stories : public PaintingTest {
 
   void ExpectEnd(const std::string& level, const std::string& hero, Names parts, Names pictures) const {
     EXPECT_EQ(Count("stat LEVEL_END_" + level), 1);
-    for (const std::string& part : parts) EXPECT_EQ(Count(fmt::format("stat CHARACTER_PART_{}_{}Completed", hero, part)), 1) << part;
+    for (const std::string& part : parts)
+      EXPECT_EQ(Count(fmt::format("stat CHARACTER_PART_{}_{}Completed", hero, part)), 1) << part;
     for (const std::string& picture : pictures) EXPECT_TRUE(std::filesystem::exists(File(picture + ".png"))) << picture;
     EXPECT_FALSE(session->Printed("log error"));
   }
@@ -39,10 +41,12 @@ TEST_F(Stories, TheCloudSavesBothPagesOfHerFir) {
   Open(3);
   play::Solve(*session, 1);
 
-  ExpectEnd("TuchaNewYear", "Tuchka", {"Head", "Body", "Hand", "Leg"}, {"stamps/tuchka", "stamps/icons/Tuchka", "stamps/icons/Fir", "levels/Level4"});
+  ExpectEnd("TuchaNewYear", "Tuchka", {"Head", "Body", "Hand", "Leg"},
+            {"stamps/tuchka", "stamps/icons/Tuchka", "stamps/icons/Fir", "levels/Level4"});
   EXPECT_FALSE(ReadFile(File("stamps/fir.png")) == ReadFile(File("stamps/fir2.png")));
   EXPECT_EQ(Settings().GetString("StampUnlocked"), "Tuchka,Fir");
-  ExpectSounds({"tuchaAppear", "tuchaBody", "tuchaHand", "tuchaLeg", "tuchaFinish", "elkaAppear", "elkaFinish", "elkaDance", "tuchaHat", "giftAction", "tuchaStoryComplete"});
+  ExpectSounds({"tuchaAppear", "tuchaBody", "tuchaHand", "tuchaLeg", "tuchaFinish", "elkaAppear", "elkaFinish",
+                "elkaDance", "tuchaHat", "giftAction", "tuchaStoryComplete"});
   ExpectSounds({"ballApply"}, 2);
   ExpectSounds({"ballAppear"}, 3);
 }
@@ -59,6 +63,8 @@ TEST_F(Stories, TheFoxWatersOnlyTheBowlWhoseTurnItIs) {
 
   const ParticleSystem& water = FindNode("Water")->Require<ParticleSystem>();
   EXPECT_EQ(water.Count(), 0);
+  int splashes = 0;
+  const Connection counting = FindFirst<Leika>()->BowlReached().Connect([&splashes] { ++splashes; });
   Tap("Bowl1/Middle");
   Tap("Bowl1/Middle");
   session->Wait(1.5f);
@@ -66,15 +72,18 @@ TEST_F(Stories, TheFoxWatersOnlyTheBowlWhoseTurnItIs) {
   EXPECT_EQ(bowl.LocalScale(), Vec3(1));
 
   PlayUntil("sound flowerFinish");
+  EXPECT_GT(splashes, 0);
   session->Wait(3);
   EXPECT_FALSE(session->Printed("sound waterSecond"));
   PlayUntil("sound finalMove");
   EXPECT_TRUE(FindNode("Flower3")->Require<SkeletonRenderer>().SlotMaterial("petals"));
   play::Solve(*session, 1);
 
-  ExpectEnd("FoxFlower", "Fox", {"Head", "Body", "Tail", "Hand", "Leg"}, {"stamps/fox", "stamps/flower", "stamps/icons/Fox", "stamps/icons/Flower", "levels/Level2"});
+  ExpectEnd("FoxFlower", "Fox", {"Head", "Body", "Tail", "Hand", "Leg"},
+            {"stamps/fox", "stamps/flower", "stamps/icons/Fox", "stamps/icons/Flower", "levels/Level2"});
   EXPECT_EQ(Settings().GetString("StampUnlocked"), "Fox,Flower");
-  ExpectSounds({"foxAppear", "foxBody", "foxTail", "foxHand", "foxLeg", "growUp", "flowerAction", "flowerActionTwo", "waterFirst", "waterSecond", "waterThird"});
+  ExpectSounds({"foxAppear", "foxBody", "foxTail", "foxHand", "foxLeg", "growUp", "flowerAction", "flowerActionTwo",
+                "waterFirst", "waterSecond", "waterThird"});
 }
 
 TEST_F(Stories, TheBearsRocketStartsOnlyForSteadyTapping) {
@@ -101,15 +110,19 @@ TEST_F(Stories, TheBearsRocketStartsOnlyForSteadyTapping) {
   session->WaitUntil("the launch", [this] { return session->Printed("sound rocketStart"); }, 3);
   play::Solve(*session, 1);
 
-  ExpectEnd("StarBear", "StarBear", {"Head", "Body", "Hand", "Leg"}, {"stamps/bear", "stamps/rocket", "stamps/icons/Bear", "stamps/icons/Rocket", "levels/Level3"});
+  ExpectEnd("StarBear", "StarBear", {"Head", "Body", "Hand", "Leg"},
+            {"stamps/bear", "stamps/rocket", "stamps/icons/Bear", "stamps/icons/Rocket", "levels/Level3"});
   EXPECT_EQ(Settings().GetString("StampUnlocked"), "Bear,Rocket");
-  ExpectSounds({"vazozHeadAppear", "vazozBodyAppear", "vazozHandAppear", "vazozLegAppear", "vazozPainted", "rocketStage1Set", "rocketStage1Finish", "rocketStage2Set", "rocketStage2Finish", "rocketStage3Set", "rocketStage3Finish"});
+  ExpectSounds({"vazozHeadAppear", "vazozBodyAppear", "vazozHandAppear", "vazozLegAppear", "vazozPainted",
+                "rocketStage1Set", "rocketStage1Finish", "rocketStage2Set", "rocketStage2Finish", "rocketStage3Set",
+                "rocketStage3Finish"});
   ExpectSounds({"rocketButtonClick"}, 3);
 }
 
 TEST_F(Stories, LeavingWhileAStoryWaitsForATapOrPlaysLeavesNothingBehind) {
   OpenMenu();
-  for (const auto& [level, stage] : {std::pair(1, "sound foxFinish"), {2, "sound rocketEngineTap"}, {3, "sound tuchaBody"}}) {
+  for (const auto& [level, stage] :
+       {std::pair(1, "sound foxFinish"), {2, "sound rocketEngineTap"}, {3, "sound tuchaBody"}}) {
     SCOPED_TRACE(stage);
     play::painting::OpenStory(*session, level);
     PlayUntil(stage);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type.h"
+#include "engine/input/back_key.h"
 #include "launcher/shell/stat_sender.h"
 #include "painting/model/constants.h"
 #include "painting/model/pools.h"
@@ -13,16 +14,9 @@
 namespace Tintwork {
 namespace {
 
-// The animator's parameters: a flag, an integer, and the triggers.
-constexpr char ShowState[] = "Show";
-constexpr char AmountState[] = "Pictures";
-constexpr char ShowPreviewMore[] = "ShowPreview";
-constexpr char BackTrigger[] = "Back";
-constexpr char PreviewUi[] = "PreviewUi";
-constexpr char HidePreviewUi[] = "HidePreviewUi";
-constexpr char ChangePageTrigger[] = "ChangePage";
-
 constexpr char kExportFolder[] = "Painting";
+
+void BringToFront(Node& node) { node.SetSiblingIndex(SIZE_MAX); }
 
 }  // namespace
 
@@ -38,6 +32,13 @@ void Gallery::Describe(Type<Gallery>& type) {
       .Field("ActiveDot", &Gallery::ActiveDot)
       .Field("NonActiveDot", &Gallery::NonActiveDot)
       .Field("Animator", &Gallery::Animator)
+      .Field("ShowState", &Gallery::ShowState)
+      .Field("AmountState", &Gallery::AmountState)
+      .Field("ShowPreviewMore", &Gallery::ShowPreviewMore)
+      .Field("BackTrigger", &Gallery::BackTrigger)
+      .Field("PreviewUi", &Gallery::PreviewUi)
+      .Field("HidePreviewUi", &Gallery::HidePreviewUi)
+      .Field("_changePageTrigger", &Gallery::_changePageTrigger)
       .Field("ShowPreview", &Gallery::ShowPreview)
       .Field("_permissionController", &Gallery::_permissionController)
       .Method("SubscribeToClicks", &Gallery::SubscribeToClicks)
@@ -48,6 +49,7 @@ void Gallery::Describe(Type<Gallery>& type) {
 }
 
 void Gallery::OnCreate() {
+  Use<BackKey>().Listen(*this, BackRank::Game, WindowController::HideWindow);
   NextPage->clicked.Connect(*this, [this] { TurnPage(1); });
   PrevPage->clicked.Connect(*this, [this] { TurnPage(-1); });
   for (const auto& button : CloseButtons) button->clicked.Connect(*this, [this] { Close(); });
@@ -70,6 +72,10 @@ void Gallery::Close() {
   const bool fromPreview = std::exchange(_previewSlot, std::nullopt).has_value();
   if (fromPreview) Animator->SetTrigger(HidePreviewUi);
   if (fromPreview && !_singlePictureMod) return Animator->SetTrigger(BackTrigger);
+  if (!_singlePictureMod) {
+    BringToFront(ItemsOnPage.front()->GetNode());
+    Animator->SetInteger(AmountState, _currentPage);
+  }
   ResetGalleryToDefault();
   _galeryOpen = false;
 }
@@ -95,7 +101,7 @@ void Gallery::RenderPage() {
 
 void Gallery::TurnPage(int step) {
   _currentPage = (_currentPage + step + _numPages) % std::max(_numPages, 1);
-  Animator->SetTrigger(ChangePageTrigger);
+  Animator->SetTrigger(_changePageTrigger);
   RenderPage();
 }
 
@@ -125,6 +131,7 @@ void Gallery::SubscribeToClicks() {
 void Gallery::OnPictureClick(int slot) {
   if (_previewSlot || !_galeryOpen) return;
   WindowController::ShowWindow(this);
+  BringToFront(ItemsOnPage[slot]->GetNode());
   Preview->Init(*ItemsOnPage[slot]);
   OpenPreview(slot);
 }

@@ -1,5 +1,6 @@
 // The window that pages through the saved pictures. Its animator shows the pages and the preview, and calls
 // ReRenderPage and SubscribeToClicks. Only one page of pictures is in memory, however many there are.
+// Its node stays active in the menu, and answers the back key for all of the menu's windows.
 #pragma once
 
 #include "painting/free_painting/full_screen_gallery_preview.h"
@@ -37,7 +38,14 @@ class Gallery : public Component, public IWindow {
   Color ActiveDot;
   Color NonActiveDot;
 
+  // The animator, and the names of its parameters: a flag, an integer, and the triggers.
   Ref<engine::Animator> Animator;
+  std::string ShowState = "Show";
+  std::string AmountState = "Pictures";
+  std::string ShowPreviewMore = "ShowPreview";
+  std::string BackTrigger = "Back";
+  std::string PreviewUi = "PreviewUi";
+  std::string HidePreviewUi = "HidePreviewUi";
   std::string ShowPreview;  // the name of the integer that gets the tapped slot's number, from 1
 
  protected:
@@ -56,6 +64,7 @@ class Gallery : public Component, public IWindow {
   Task<> Export(std::filesystem::path file);
 
   Ref<PermisionController> _permissionController;
+  std::string _changePageTrigger = "ChangePage";
   std::vector<Connection> _clicks;
   int _currentPage = 0;
   int _numPages = 0;

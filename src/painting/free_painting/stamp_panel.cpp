@@ -111,6 +111,8 @@ void StampPanel::Press(Vec2 touch) {
   _movement = Movement::Ignored;
   if (_row->IsInViewport(touch)) {
     _selectedStampView = _row->IconAt(touch);
+    if (_selectedStampView)
+      _selectedStampView->StartPosition = UiRect::Of(_selectedStampView->GetNode()).AnchoredPosition();
     _movement = Movement::Undecided;
     return;
   }

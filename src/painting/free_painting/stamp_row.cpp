@@ -18,6 +18,7 @@ void StampRow::Append(StampView& icon) {
 
 void StampRow::Remove(StampView& icon) {
   std::erase(_icons, Ref(icon));
+  icon.StartPosition.reset();
   ScrollContent(0);
   SlideToPlaces();
 }
@@ -25,7 +26,7 @@ void StampRow::Remove(StampView& icon) {
 void StampRow::PutBack(StampView& icon) {
   Node& node = icon.GetNode();
   node.SetParent(&_content->GetNode());
-  if (std::ranges::count(_icons, Ref(icon)) == 0) {
+  if (!icon.StartPosition) {
     const auto isToTheRight = [&](const auto& other) { return other->GetNode().Position().x > node.Position().x; };
     _icons.emplace(std::ranges::find_if(_icons, isToTheRight), icon);
   }

@@ -16,6 +16,10 @@ void StampButton::OnClick() const {
   if (StampUtility::CheckStamp()) _animator->SetInteger("ChosenBrush", static_cast<int>(Tools::Stamp));
 }
 
+void ChoseStamp::Describe(Type<ChoseStamp>& type) {
+  type.Field("_currentIndex", &ChoseStamp::_currentIndex).Method("Chose", &ChoseStamp::Chose);
+}
+
 SetBrushModeToAnimatorState::SetBrushModeToAnimatorState(Pools& pools, Animator& uiAnimator)
     : ReactivePoolsSystem(pools, pools.uI, OnAdded(AllOf<AnimatorStateEnterComponent, AnimatorComponent>())),
       _uiAnimator(uiAnimator) {}

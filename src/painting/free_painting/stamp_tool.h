@@ -19,6 +19,17 @@ class StampButton : public Component {
   Ref<Animator> _animator;
 };
 
+// Takes a toggle's call and does nothing with it: a stamp is chosen by dragging it out of the strip.
+class ChoseStamp : public Component {
+ public:
+  static void Describe(Type<ChoseStamp>& type);
+
+  void Chose(bool /*toogle*/) {}
+
+ private:
+  int _currentIndex = 1;
+};
+
 class SetBrushModeToAnimatorState : public ReactivePoolsSystem {
  public:
   static constexpr char StampState[] = "Stamp";

@@ -1,6 +1,8 @@
 // A stamp's icon in the strip.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/ui_image.h"
 #include "painting/model/stamp_desc.h"
 
@@ -17,7 +19,8 @@ class StampView : public Component {
   const StampDesc& Desc() const { return _desc; }
   const std::shared_ptr<Sprite>& Picture() const { return _preview->sprite; }
 
-  int Index = 0;  // the same as its stamp's
+  int Index = 0;                      // the same as its stamp's
+  std::optional<Vec2> StartPosition;  // in the row, when it was last picked; empty once it has given up its place
 
  private:
   Ref<UiImage> _preview;

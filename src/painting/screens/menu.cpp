@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type.h"
-#include "engine/input/back_key.h"
 #include "launcher/shell/stat_sender.h"
 #include "launcher/shell/tovalinka_shared.h"
 #include "painting/model/constants.h"
@@ -42,7 +41,6 @@ std::shared_ptr<Systems> Menu::CreateSystems(Pools& pools) {
 
 void Menu::OnStart() {
   WindowController::SetMessageWindow(_systemMessageWindow);
-  Use<BackKey>().Listen(*this, BackRank::Game, WindowController::HideWindow);
   Pools& pools = Pools::sharedInstance();
   pools.storage.Replace<ConfigComponent>(ConfigAsset);
   CreateSystems(pools)->Initialize();

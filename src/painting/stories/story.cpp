@@ -64,8 +64,12 @@ Task<> Story::DelayBeforeFinal() const {
 
 Task<> Story::PlayFinalPageShow() const {
   Environment().ResetTrigger(AnimatorConstants::NextKey);
-  co_await All(ComicsSequencer::PlayAnimation(_frame.ComicsPages), TakeFinalPhoto());
+  co_await ShowFinalPage();
   Environment().SetTrigger(AnimatorConstants::NextKey);
+}
+
+Task<> Story::ShowFinalPage() const {
+  return All(ComicsSequencer::PlayAnimation(_frame.ComicsPages), TakeFinalPhoto());
 }
 
 // The photo leaves the main camera disabled, and the comics cover the screen from then on.

@@ -41,6 +41,8 @@ class Story {
   Task<> DelayBeforeFinal() const;
   Task<> PlayFinalPageShow() const;
   Task<> End() const;
+  // PlayFinalPageShow, for an animator that turns the page without the trigger "Next".
+  Task<> ShowFinalPage() const;
 
  private:
   Task<> PlaySoundOnEnter(StateSound cue) const;

@@ -1,14 +1,9 @@
 #include "painting/stories/story_game.h"
 
 #include "engine/core/type.h"
-#include "painting/screens/music.h"
-#include "painting/story_engine/step_systems.h"
 #include "painting/story_engine/story_utility.h"
-#include "painting/systems/animator_events.h"
 #include "painting/systems/brush_utility.h"
-#include "painting/systems/frame_systems.h"
 #include "painting/systems/painting_utility.h"
-#include "painting/systems/selection_systems.h"
 
 namespace Tintwork {
 
@@ -37,19 +32,7 @@ std::shared_ptr<Systems> StoryGame::CreateSystems(Pools& pools) const {
     PaintingUtility::CreatePerspectiveOutlinePaintingSystems(pools);
   }
   auto systems = std::make_shared<Systems>(_listName);
-  systems->Add<BrushToolSystemsActivationSystems>(pools)
-      .Add<InitOutlineControllersSystem>(pools)
-      .Add<AudioInitializeSystem>(pools)
-      .Add<StartGameMusicSystem>(pools)
-      .Add<TransformPositionFromEntityPositionSystem>(pools)
-      .Add<OutlineChangeSetupMeshControllerSystem>(pools)
-      .Add(pools.painting.Get<PaintingSystemsComponent>().Systems)
-      .Add<DestroySystem>(pools.painting)
-      .Add<ParallaxSystem>(pools)
-      .Add<AnimatorExitReactiveSystem>(pools)
-      .Add<DestroySystem>(pools.uI)
-      .Add<TickSystem>(pools)
-      .Add<CleanUpRenderTexture>(pools);
+  _fillList(*systems, pools);
   return systems;
 }
 

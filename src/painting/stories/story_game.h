@@ -3,6 +3,7 @@
 
 #include "painting/model/config_asset.h"
 #include "painting/screens/painting_ui_controller.h"
+#include "painting/stories/root_lists.h"
 #include "painting/stories/story.h"
 #include "painting/systems/parallax.h"
 
@@ -16,7 +17,8 @@ class StoryGame : public Component {
   std::shared_ptr<Systems> CreateSystems(Pools& pools) const;
 
  protected:
-  explicit StoryGame(std::string listName) : _listName(std::move(listName)) {}
+  explicit StoryGame(std::string listName, RootLists::Fill fillList = RootLists::ParallaxLast)
+      : _listName(std::move(listName)), _fillList(fillList) {}
 
   virtual std::unique_ptr<Story> CreateStory(StoryConfig& config) const = 0;
 
@@ -27,6 +29,7 @@ class StoryGame : public Component {
 
  private:
   std::string _listName;
+  RootLists::Fill _fillList;
   Ref<ConfigAsset> _configAsset;
   Ref<AvailableBrushesController> _brushController;
   Ref<PaintingUIController> _paintingUiController;

@@ -6,7 +6,12 @@
 namespace Tintwork {
 
 void FoxCharacter::Describe(Type<FoxCharacter>& type) {
-  type.Base<GenericCharacter>().Field("SkeletonAnimator", &FoxCharacter::SkeletonAnimator).Field("StartState", &FoxCharacter::StartState).Field("IdleState", &FoxCharacter::IdleState).Field("WalkIdleState", &FoxCharacter::WalkIdleState);
+  type.Base<GenericCharacter>()
+      .Field("SkeletonAnimator", &FoxCharacter::SkeletonAnimator)
+      .Field("StartState", &FoxCharacter::StartState)
+      .Field("IdleState", &FoxCharacter::IdleState)
+      .Field("WalkIdleState", &FoxCharacter::WalkIdleState)
+      .Field("OtherIdleState", &FoxCharacter::OtherIdleState);
 }
 
 void FoxCharacter::StartIdle() {
@@ -15,7 +20,10 @@ void FoxCharacter::StartIdle() {
 }
 
 void FlowerDesc::Describe(Type<FlowerDesc>& type) {
-  type.Field("Skeleton", &FlowerDesc::Skeleton).Field("GrowAnimation", &FlowerDesc::GrowAnimation).Field("IdleAnimation", &FlowerDesc::IdleAnimation).Field("Bowl", &FlowerDesc::Bowl);
+  type.Field("Skeleton", &FlowerDesc::Skeleton)
+      .Field("GrowAnimation", &FlowerDesc::GrowAnimation)
+      .Field("IdleAnimation", &FlowerDesc::IdleAnimation)
+      .Field("Bowl", &FlowerDesc::Bowl);
 }
 
 Task<> FlowerDesc::Grow() const {
@@ -25,7 +33,26 @@ Task<> FlowerDesc::Grow() const {
 }
 
 void FlowerCharacter::Describe(Type<FlowerCharacter>& type) {
-  type.Base<GenericCharacter>().Field("SkeletonAnimator", &FlowerCharacter::SkeletonAnimator).Field("StartState", &FlowerCharacter::StartState).Field("IdleWhileGrow", &FlowerCharacter::IdleWhileGrow).Field("OtherFlowers", &FlowerCharacter::OtherFlowers).Field("Bowl", &FlowerCharacter::Bowl).Field("Tap1Click", &FlowerCharacter::Tap1Click).Field("Tap2Click", &FlowerCharacter::Tap2Click).Field("Tap3Click", &FlowerCharacter::Tap3Click).Field("PunchPower", &FlowerCharacter::PunchPower).Field("PunchDuration", &FlowerCharacter::PunchDuration).Field("PunchVibrato", &FlowerCharacter::PunchVibrato).Field("PunchElasticity", &FlowerCharacter::PunchElasticity).Field("HintPunchPower", &FlowerCharacter::HintPunchPower).Field("HintPunchDuration", &FlowerCharacter::HintPunchDuration).Field("HintPunchVibrato", &FlowerCharacter::HintPunchVibrato).Field("HintPunchElasticity", &FlowerCharacter::HintPunchElasticity).Field("_hintPosition1", &FlowerCharacter::_hintPosition1).Field("_hintPosition2", &FlowerCharacter::_hintPosition2).Field("_hintPosition3", &FlowerCharacter::_hintPosition3);
+  type.Base<GenericCharacter>()
+      .Field("SkeletonAnimator", &FlowerCharacter::SkeletonAnimator)
+      .Field("StartState", &FlowerCharacter::StartState)
+      .Field("IdleWhileGrow", &FlowerCharacter::IdleWhileGrow)
+      .Field("OtherFlowers", &FlowerCharacter::OtherFlowers)
+      .Field("Bowl", &FlowerCharacter::Bowl)
+      .Field("Tap1Click", &FlowerCharacter::Tap1Click)
+      .Field("Tap2Click", &FlowerCharacter::Tap2Click)
+      .Field("Tap3Click", &FlowerCharacter::Tap3Click)
+      .Field("PunchPower", &FlowerCharacter::PunchPower)
+      .Field("PunchDuration", &FlowerCharacter::PunchDuration)
+      .Field("PunchVibrato", &FlowerCharacter::PunchVibrato)
+      .Field("PunchElasticity", &FlowerCharacter::PunchElasticity)
+      .Field("HintPunchPower", &FlowerCharacter::HintPunchPower)
+      .Field("HintPunchDuration", &FlowerCharacter::HintPunchDuration)
+      .Field("HintPunchVibrato", &FlowerCharacter::HintPunchVibrato)
+      .Field("HintPunchElasticity", &FlowerCharacter::HintPunchElasticity)
+      .Field("_hintPosition1", &FlowerCharacter::_hintPosition1)
+      .Field("_hintPosition2", &FlowerCharacter::_hintPosition2)
+      .Field("_hintPosition3", &FlowerCharacter::_hintPosition3);
 }
 
 void FlowerCharacter::OnStart() {
@@ -37,15 +64,22 @@ void FlowerCharacter::OnStart() {
   }
 }
 
-Task<> FlowerCharacter::Tap(size_t bowl) const {
-  Node& node = bowl == 0 ? *Bowl : *OtherFlowers.at(bowl - 1).Bowl;
-  const Ref<PointerTrigger> trigger = std::array{Tap1Click, Tap2Click, Tap3Click}.at(bowl);
-  const Vec3 restScale = node.LocalScale();
-  const Tween pulse = TweenPunchScale(node, HintPunchPower, HintPunchDuration, HintPunchVibrato, HintPunchElasticity).Loops(Tween::kForever);
-  co_await trigger->clicked;
-  pulse.Kill();
-  node.SetLocalScale(restScale);  // the pulse stopped wherever it was
-  TweenPunchScale(node, PunchPower, PunchDuration, PunchVibrato, PunchElasticity);
+Task<> FlowerCharacter::AwaitTap(PointerTrigger& trigger, Node& bowl) {
+  co_await trigger.clicked;
+  StopHintAnimation();
+  TweenPunchScale(bowl, PunchPower, PunchDuration, PunchVibrato, PunchElasticity);
+}
+
+void FlowerCharacter::StartPulse(Node& bowl) {
+  _pulsingBowl = bowl;
+  _restScale = bowl.LocalScale();
+  _bowHint = TweenPunchScale(bowl, HintPunchPower, HintPunchDuration, HintPunchVibrato, HintPunchElasticity)
+                 .Loops(Tween::kForever);
+}
+
+void FlowerCharacter::StopHintAnimation() {
+  _bowHint.Kill();
+  if (const Ref<Node> bowl = std::exchange(_pulsingBowl, nullptr)) bowl->SetLocalScale(_restScale);
 }
 
 void FlowerCharacter::StartIdle() {

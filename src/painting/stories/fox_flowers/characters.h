@@ -19,9 +19,10 @@ class FoxCharacter : public GenericCharacter {
 
   Ref<PaintingSkeletonAnimator> SkeletonAnimator;
   std::string StartState, IdleState, WalkIdleState;
+  std::string OtherIdleState;  // where the walk leaves her
 
  protected:
-  void OnStart() override { SkeletonAnimator->FollowAnimatorFrom(StartState); }
+  void OnEnable() override { SkeletonAnimator->FollowAnimatorFrom(StartState); }
 };
 
 // A flower that is not painted, but grows in the first one's colours.
@@ -35,16 +36,27 @@ struct FlowerDesc {
   Ref<Node> Bowl;
 };
 
-// The first flower, which holds the two others. Bowls count from 0.
+// The first flower, which holds the two others.
 class FlowerCharacter : public GenericCharacter {
  public:
   static void Describe(Type<FlowerCharacter>& type);
 
   std::string Name() const override { return CharacterNames::Flower; }
-  Node& HintPosition(size_t bowl) const { return *std::array{_hintPosition1, _hintPosition2, _hintPosition3}.at(bowl); }
+  Node& HintPositionOne() const { return *_hintPosition1; }
+  Node& HintPositionTwo() const { return *_hintPosition2; }
+  Node& HintPositionThree() const { return *_hintPosition3; }
 
-  // The bowl pulses until it is tapped, and then bounces. At any other time it ignores taps.
-  Task<> Tap(size_t bowl) const;
+  // Each waits for a tap on its bowl, which then stops pulsing and bounces. At any other time a bowl ignores taps.
+  Task<> Tap() { return AwaitTap(*Tap1Click, *Bowl); }
+  Task<> Tap2() { return AwaitTap(*Tap2Click, *OtherFlowers.at(0).Bowl); }
+  Task<> Tap3() { return AwaitTap(*Tap3Click, *OtherFlowers.at(1).Bowl); }
+
+  void StartHintAnimationOne() { StartPulse(*Bowl); }
+  void StartHintAnimationBowTwo() { StartPulse(*OtherFlowers.at(0).Bowl); }
+  void StartHintAnimationBowThree() { StartPulse(*OtherFlowers.at(1).Bowl); }
+  // The bowl returns to its rest scale.
+  void StopHintAnimation();
+
   void StartIdle();
   void CopyToOthers() const;
 
@@ -68,7 +80,13 @@ class FlowerCharacter : public GenericCharacter {
   void OnStart() override;
 
  private:
+  Task<> AwaitTap(PointerTrigger& trigger, Node& bowl);
+  void StartPulse(Node& bowl);
+
   Ref<Node> _hintPosition1, _hintPosition2, _hintPosition3;
+  Tween _bowHint;
+  Ref<Node> _pulsingBowl;
+  Vec3 _restScale{1};
 };
 
 }  // namespace Tintwork

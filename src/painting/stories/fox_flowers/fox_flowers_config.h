@@ -3,6 +3,7 @@
 
 #include "painting/screens/hint.h"
 #include "painting/stories/fox_flowers/characters.h"
+#include "painting/stories/fox_flowers/leika.h"
 #include "painting/stories/story_config.h"
 
 namespace Tintwork {
@@ -15,6 +16,7 @@ class FoxFlowersConfig : public StoryConfig {
 
   Ref<FoxCharacter> Fox;
   Ref<FlowerCharacter> Flower;
+  Ref<Tintwork::Leika> Leika;
   Ref<FoxFlowersHint> Hint;
   std::vector<Ref<SkeletonRenderer>> Foxes, Flowers;  // the copies in the comics and on the stamps
   std::string FoxStampName = "/stamps/fox.png";
@@ -28,7 +30,8 @@ class FoxFlowersConfig : public StoryConfig {
 
   // The states that have a sound.
   std::string FoxAppearState, FoxBody, FoxTail, FoxHand, FoxLeg, FoxFinish, FoxFinalMove;
-  std::string WaterFirstFlower, WaterSecondFlower, WaterThirdFlower, GrowUp, FlowerAction, FlowerActionTwo, FlowerFinish;
+  std::string WaterFirstFlower, WaterSecondFlower, WaterThirdFlower, GrowUp, FlowerAction, FlowerActionTwo,
+      FlowerFinish;
 
  protected:
   std::vector<Ref<GenericCharacter>> Characters() const override { return {Fox, Flower}; }

@@ -1,17 +1,17 @@
 #include "painting/stories/fox_flowers/fox_flowers_story.h"
 
 #include "engine/core/waits.h"
+#include "painting/stories/fox_flowers/fox_flower_sounds.h"
 #include "painting/systems/painting_utility.h"
 
 namespace Tintwork {
 
 Task<> FoxFlowersStory::Steps() {
   co_await PaintFox();
-  co_await LeikaTapMagic(0);
+  co_await LeikaTapMagic();
   co_await PaintFlower();
-  co_await GrowOtherFlower(1, _config.Flower2LeikedState);
-  co_await GrowOtherFlower(2, _config.Flower3LeikedState);
-  CompleteStage();
+  co_await LeikaTap2Magic();
+  co_await LeikaTap3Magic();
   co_await WalkToFlowers();
   co_await AnimateEnter(_config.AfterLeiking);
   co_await DelayBeforeFinal();
@@ -21,11 +21,20 @@ Task<> FoxFlowersStory::Steps() {
 }
 
 std::vector<Story::StateSound> FoxFlowersStory::SoundsOnStates() const {
-  return {{_config.FoxAppearState, "foxAppear"}, {_config.FoxBody, "foxBody"}, {_config.FoxTail, "foxTail"},
-          {_config.FoxHand, "foxHand"}, {_config.FoxLeg, "foxLeg"}, {_config.FoxFinish, "foxFinish"},
-          {_config.WaterFirstFlower, "waterFirst"}, {_config.GrowUp, "growUp"}, {_config.FlowerAction, "flowerAction"},
-          {_config.FlowerActionTwo, "flowerActionTwo"}, {_config.FlowerFinish, "flowerFinish"},
-          {_config.WaterSecondFlower, "waterSecond"}, {_config.WaterThirdFlower, "waterThird"}, {_config.FoxFinalMove, "finalMove"}};
+  return {{_config.FoxAppearState, FoxFlowerSounds::FoxAppear},
+          {_config.FoxBody, FoxFlowerSounds::FoxBody},
+          {_config.FoxTail, FoxFlowerSounds::FoxTail},
+          {_config.FoxHand, FoxFlowerSounds::FoxHand},
+          {_config.FoxLeg, FoxFlowerSounds::FoxLeg},
+          {_config.FoxFinish, FoxFlowerSounds::FoxFinish},
+          {_config.WaterFirstFlower, FoxFlowerSounds::WaterFirstFlower},
+          {_config.GrowUp, FoxFlowerSounds::GrowUp},
+          {_config.FlowerAction, FoxFlowerSounds::FlowerAction},
+          {_config.FlowerActionTwo, FoxFlowerSounds::FlowerActionTwo},
+          {_config.FlowerFinish, FoxFlowerSounds::FlowerFinish},
+          {_config.WaterSecondFlower, FoxFlowerSounds::WaterSecondFlower},
+          {_config.WaterThirdFlower, FoxFlowerSounds::WaterThirdFlower},
+          {_config.FoxFinalMove, FoxFlowerSounds::FoxFinalMove}};
 }
 
 Task<> FoxFlowersStory::PaintFox() const {
@@ -34,11 +43,9 @@ Task<> FoxFlowersStory::PaintFox() const {
   _fox.StartIdle();
 }
 
-Task<> FoxFlowersStory::LeikaTapMagic(size_t bowl) const {
-  _config.Hint->Play(_flower.HintPosition(bowl));
-  co_await _flower.Tap(bowl);
-  _config.Hint->Stop();
-  CompleteStage();
+Task<> FoxFlowersStory::LeikaTapMagic() const {
+  _flower.StartHintAnimationOne();
+  co_await Water(_flower.HintPositionOne(), _flower.Tap());
 }
 
 Task<> FoxFlowersStory::PaintFlower() const {
@@ -54,15 +61,32 @@ Task<> FoxFlowersStory::ShowFirstFlower() const {
   _flower.SkeletonAnimator->GetNode().SetActive(true);
 }
 
-Task<> FoxFlowersStory::GrowOtherFlower(size_t bowl, std::string wateredState) const {
-  co_await LeikaTapMagic(bowl);
-  co_await AnimateEnter(std::move(wateredState));
-  co_await _flower.OtherFlowers.at(bowl - 1).Grow();
+Task<> FoxFlowersStory::LeikaTap2Magic() const {
+  _flower.StartHintAnimationBowTwo();
+  co_await Water(_flower.HintPositionTwo(), _flower.Tap2());
+  co_await AnimateEnter(_config.Flower2LeikedState);
+  co_await _flower.OtherFlowers.at(0).Grow();
+}
+
+Task<> FoxFlowersStory::LeikaTap3Magic() const {
+  _flower.StartHintAnimationBowThree();
+  co_await Water(_flower.HintPositionThree(), _flower.Tap3());
+  co_await AnimateEnter(_config.Flower3LeikedState);
+  co_await _flower.OtherFlowers.at(1).Grow();
+  CompleteStage();
+}
+
+Task<> FoxFlowersStory::Water(Node& hintPosition, Task<> tap) const {
+  _config.Hint->Play(hintPosition);
+  co_await std::move(tap);
+  CompleteStage();
+  _config.Hint->Stop();
 }
 
 Task<> FoxFlowersStory::WalkToFlowers() const {
   co_await AnimateEnter(_config.StartWalkStateName);
   co_await _fox.SkeletonAnimator->PlayToEnd(_fox.WalkIdleState);
+  _fox.SkeletonAnimator->SetAnimationState(_fox.OtherIdleState, true);
   CompleteStage();
 }
 

@@ -10,18 +10,23 @@ namespace Tintwork {
 class FoxFlowersStory : public Story {
  public:
   explicit FoxFlowersStory(const FoxFlowersConfig& config)
-      : Story(config, StatLevels::FoxFlower, CharacterNames::Fox), _config(config), _fox(*config.Fox), _flower(*config.Flower) {}
+      : Story(config, StatLevels::FoxFlower, CharacterNames::Fox),
+        _config(config),
+        _fox(*config.Fox),
+        _flower(*config.Flower) {}
 
  private:
   Task<> Steps() override;
   std::vector<StateSound> SoundsOnStates() const override;
 
   Task<> PaintFox() const;
-  // Points at a bowl until it is tapped, and then sends for the watering can.
-  Task<> LeikaTapMagic(size_t bowl) const;
+  Task<> LeikaTapMagic() const;
   Task<> PaintFlower() const;
   Task<> ShowFirstFlower() const;
-  Task<> GrowOtherFlower(size_t bowl, std::string wateredState) const;
+  Task<> LeikaTap2Magic() const;
+  Task<> LeikaTap3Magic() const;
+  // Points at a bowl until it is tapped, and then sends for the watering can.
+  Task<> Water(Node& hintPosition, Task<> tap) const;
   Task<> WalkToFlowers() const;
   void CopyMaterials() const;
 
@@ -32,7 +37,7 @@ class FoxFlowersStory : public Story {
 
 class FoxFlowersGame : public StoryGameOf<FoxFlowersConfig, FoxFlowersStory> {
  public:
-  FoxFlowersGame() : StoryGameOf("Fox and Flower") {}
+  FoxFlowersGame() : StoryGameOf("Fox and Flower", RootLists::ParallaxFirst) {}
 };
 
 }  // namespace Tintwork

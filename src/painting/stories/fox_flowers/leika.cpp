@@ -7,8 +7,15 @@
 
 namespace Tintwork {
 
+void LeikaParticleTrigger::OnCreate() {
+  Require<ParticleSystem>().entered.Connect(*this, [this](int) { _bowlReached.Raise(); });
+}
+
 void Leika::Describe(Type<Leika>& type) {
-  type.Field("_rotationTransform", &Leika::_rotationTransform).Field("_waterFallParticleSystem", &Leika::_waterFallParticleSystem).Field("_waterFallRotationLimit", &Leika::_waterFallRotationLimit);
+  type.Field("_rotationTransform", &Leika::_rotationTransform)
+      .Field("_waterFallParticleSystem", &Leika::_waterFallParticleSystem)
+      .Field("_waterFallRotationLimit", &Leika::_waterFallRotationLimit)
+      .Field("_leikaParticleTrigger", &Leika::_leikaParticleTrigger);
 }
 
 void Leika::OnUpdate() {

@@ -6,9 +6,23 @@
 
 namespace Tintwork {
 
+// On the water's node. Tells when drops come into the particle system's trigger box.
+class LeikaParticleTrigger : public Component {
+ public:
+  Signal<>& BowlReached() { return _bowlReached; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Signal<> _bowlReached;
+};
+
 class Leika : public Component {
  public:
   static void Describe(Type<Leika>& type);
+
+  Signal<>& BowlReached() const { return _leikaParticleTrigger->BowlReached(); }
 
  protected:
   void OnUpdate() override;
@@ -17,6 +31,7 @@ class Leika : public Component {
   Ref<Node> _rotationTransform;
   Ref<ParticleSystem> _waterFallParticleSystem;
   float _waterFallRotationLimit = 10;  // degrees, anticlockwise
+  Ref<LeikaParticleTrigger> _leikaParticleTrigger;
 };
 
 }  // namespace Tintwork

@@ -3,11 +3,22 @@
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
 #include "painting/screens/sound_manager.h"
+#include "painting/stories/star_bear/star_bear_sound_constants.h"
 
 namespace Tintwork {
 
 void BearCharacter::Describe(Type<BearCharacter>& type) {
-  type.Base<GenericCharacter>().Field("Skeleton", &BearCharacter::Skeleton).Field("StartState", &BearCharacter::StartState).Field("WaitIdle", &BearCharacter::WaitIdle).Field("WalkToRocketState", &BearCharacter::WalkToRocketState).Field("InsideRocketAppear", &BearCharacter::InsideRocketAppear).Field("RocketWinkState", &BearCharacter::RocketWinkState).Field("RocketIdleState", &BearCharacter::RocketIdleState).Field("RocketIdleState2", &BearCharacter::RocketIdleState2).Field("FlyIdle", &BearCharacter::FlyIdle).Field("DelayBeforeAppear", &BearCharacter::DelayBeforeAppear);
+  type.Base<GenericCharacter>()
+      .Field("Skeleton", &BearCharacter::Skeleton)
+      .Field("StartState", &BearCharacter::StartState)
+      .Field("WaitIdle", &BearCharacter::WaitIdle)
+      .Field("WalkToRocketState", &BearCharacter::WalkToRocketState)
+      .Field("InsideRocketAppear", &BearCharacter::InsideRocketAppear)
+      .Field("RocketWinkState", &BearCharacter::RocketWinkState)
+      .Field("RocketIdleState", &BearCharacter::RocketIdleState)
+      .Field("RocketIdleState2", &BearCharacter::RocketIdleState2)
+      .Field("FlyIdle", &BearCharacter::FlyIdle)
+      .Field("DelayBeforeAppear", &BearCharacter::DelayBeforeAppear);
 }
 
 void BearCharacter::StartWaiting() {
@@ -21,7 +32,7 @@ Task<> BearCharacter::WalkToRocket(Vec3 rocketPosition) {
   Skeleton->SetMode(Modes::Animation);
   Skeleton->State().SetEmpty(0);
   co_await Frames(kFramesAtAttention);
-  SoundManager::Play("vazozToRocket");
+  SoundManager::Play(StarBearSoundConstants::vazozToRocket);
   co_await Skeleton->PlayToEnd(WalkToRocketState);  // which ends with him out of sight
   GetNode().SetPosition(rocketPosition);
   co_await Seconds(DelayBeforeAppear);
@@ -32,7 +43,14 @@ Task<> BearCharacter::WalkToRocket(Vec3 rocketPosition) {
 }
 
 void RocketCharacter::Describe(Type<RocketCharacter>& type) {
-  type.Base<GenericCharacter>().Field("SkeletonAnimator", &RocketCharacter::SkeletonAnimator).Field("StartState", &RocketCharacter::StartState).Field("Idle", &RocketCharacter::Idle).Field("ClickReactions", &RocketCharacter::ClickReactions).Field("_emitters", &RocketCharacter::_emitters).Field("_hintTargetOne", &RocketCharacter::_hintTargetOne).Field("_hintTargetTwo", &RocketCharacter::_hintTargetTwo);
+  type.Base<GenericCharacter>()
+      .Field("SkeletonAnimator", &RocketCharacter::SkeletonAnimator)
+      .Field("StartState", &RocketCharacter::StartState)
+      .Field("Idle", &RocketCharacter::Idle)
+      .Field("ClickReactions", &RocketCharacter::ClickReactions)
+      .Field("_emitters", &RocketCharacter::_emitters)
+      .Field("_hintTargetOne", &RocketCharacter::_hintTargetOne)
+      .Field("_hintTargetTwo", &RocketCharacter::_hintTargetTwo);
 }
 
 void RocketCharacter::OnAwake() {

@@ -37,9 +37,12 @@ class StarBearConfig : public StoryConfig {
   std::string FinishPageStage = "FinishPage";
 
   // The states that have a sound.
-  std::string VazozHeadAppear = "appear", VazozBodyAppear = "body_on", VazozHandAppear = "hand_on", VazozLegAppear = "leg_on";
-  std::string VazozPainted, RocketStart;
-  std::string RocketStage1Set, RocketStage1Finish, RocketStage2Set, RocketStage2Finish, RocketStage3Set, RocketStage3Finish;
+  std::string VazozHeadAppear = "appear", VazozBodyAppear = "body_on", VazozHandAppear = "hand_on",
+              VazozLegAppear = "leg_on";
+  std::string VazozPainted = "head_on", RocketStart = "head_on";
+  std::string RocketStage1Set = "head_on", RocketStage1Finish = "head_on";
+  std::string RocketStage2Set = "head_on", RocketStage2Finish = "head_on";
+  std::string RocketStage3Set = "head_on", RocketStage3Finish = "head_on";
 
  protected:
   std::vector<Ref<GenericCharacter>> Characters() const override { return {BearCharacter, RocketCharacter}; }

@@ -2,18 +2,29 @@
 
 #include "engine/core/waits.h"
 #include "painting/screens/sound_manager.h"
+#include "painting/stories/star_bear/star_bear_sound_constants.h"
 #include "painting/story_engine/story_utility.h"
 #include "painting/systems/painting_utility.h"
 
 namespace Tintwork {
 
 StarBearStory::StarBearStory(const StarBearConfig& config)
-    : Story(config, StatLevels::StarBear, "StarBear"), _config(config), _bear(*config.BearCharacter), _rocket(*config.RocketCharacter), _ground(*config.StartingGround) {}
+    : Story(config, StatLevels::StarBear, "StarBear"),
+      _config(config),
+      _bear(*config.BearCharacter),
+      _rocket(*config.RocketCharacter),
+      _ground(*config.StartingGround) {}
 
 Task<> StarBearStory::Steps() {
   co_await PaintBear();
-  co_await PaintRocket();
-  co_await _bear.WalkToRocket(_rocket.GetNode().Position());
+  for (const auto stage :
+       {&StarBearStory::PaintRocketTail, &StarBearStory::PaintRocketAss, &StarBearStory::PaintRocketBody}) {
+    co_await ShowHint();
+    co_await PushButton();
+    co_await (this->*stage)();
+  }
+  co_await PutBearToRocket();
+  PaintRocketFlame();
   co_await LaunchRocket();
   co_await WatchFly();
   co_await DelayBeforeFinal();
@@ -22,12 +33,18 @@ Task<> StarBearStory::Steps() {
 }
 
 std::vector<Story::StateSound> StarBearStory::SoundsOnStates() const {
-  return {{_config.VazozHeadAppear, "vazozHeadAppear"}, {_config.VazozBodyAppear, "vazozBodyAppear"},
-          {_config.VazozHandAppear, "vazozHandAppear"}, {_config.VazozLegAppear, "vazozLegAppear"},
-          {_config.VazozPainted, "vazozPainted"}, {_config.RocketStage1Set, "rocketStage1Set"},
-          {_config.RocketStage1Finish, "rocketStage1Finish"}, {_config.RocketStage2Set, "rocketStage2Set"},
-          {_config.RocketStage2Finish, "rocketStage2Finish"}, {_config.RocketStage3Set, "rocketStage3Set"},
-          {_config.RocketStage3Finish, "rocketStage3Finish"}, {_config.RocketStart, "rocketStart"}};
+  return {{_config.VazozHeadAppear, StarBearSoundConstants::vazozHeadAppear},
+          {_config.VazozBodyAppear, StarBearSoundConstants::vazozBodyAppear},
+          {_config.VazozHandAppear, StarBearSoundConstants::vazozHandAppear},
+          {_config.VazozLegAppear, StarBearSoundConstants::vazozLegAppear},
+          {_config.VazozPainted, StarBearSoundConstants::vazozPainted},
+          {_config.RocketStage1Set, StarBearSoundConstants::rocketStage1Set},
+          {_config.RocketStage1Finish, StarBearSoundConstants::rocketStage1Finish},
+          {_config.RocketStage2Set, StarBearSoundConstants::rocketStage2Set},
+          {_config.RocketStage2Finish, StarBearSoundConstants::rocketStage2Finish},
+          {_config.RocketStage3Set, StarBearSoundConstants::rocketStage3Set},
+          {_config.RocketStage3Finish, StarBearSoundConstants::rocketStage3Finish},
+          {_config.RocketStart, StarBearSoundConstants::rocketStart}};
 }
 
 Task<> StarBearStory::PaintBear() const {
@@ -37,39 +54,45 @@ Task<> StarBearStory::PaintBear() const {
   _bear.StartWaiting();
 }
 
-Task<> StarBearStory::PaintRocket() const {
-  co_await BringPart(true);
-  co_await FitPart(_config.TailPaintedState, _config.TailTakeState);
-  co_await BringPart(false);
-  co_await FitPart(_config.AssPaintedState, _config.AssTakeState);
-  co_await BringPart(false);
-  co_await FitPart(_config.BodyPaintedState, _config.BodyTakeState);
-  // Otherwise the presses that launch it would begin the painting again.
-  _rocket.Entity().Set<EditComponent>(false).Set<CanBeEdited>(false);
-  SavePicture(*_rocket.SkeletonAnimator, _config.RocketStampFileName);
-}
-
-Task<> StarBearStory::PushButton() const {
+Task<> StarBearStory::ShowHint() const {
   constexpr float kSecondsToNoticeHint = 0.5f;
   _config.Hint->Play(_rocket.HintTargetOne());
   co_await Seconds(kSecondsToNoticeHint);
-  co_await _ground.ButtonClickObservable->clicked;
-  _ground.ButtonClick();
-  SoundManager::Play("rocketButtonClick");
-  _config.Hint->Stop();
 }
 
-Task<> StarBearStory::BringPart(bool first) const {
-  co_await PushButton();
-  _ground.MakeBracketsTransparent(true);
-  _ground.HandDown();
-  co_await StoryUtility::WaitAnimationEnter(_ground.Hand, _config.HandTookState);
-  _ground.HandDown();
-  CompleteStage();
-  if (!first) co_return;
+Task<> StarBearStory::PushButton() const {
+  co_await _ground.ButtonClickObservable->clicked;
+  _ground.ButtonClick();
+  SoundManager::Play(StarBearSoundConstants::rocketButtonClick);
+  if (_config.Hint->HintActive()) _config.Hint->Stop();
+}
+
+Task<> StarBearStory::PaintRocketTail() const {
+  co_await BringPart();
   _rocket.SkeletonAnimator->SetMode(Modes::Animator);
   _rocket.Entity().Set<EditComponent>().Set<CanBeEdited>();
+  _ground.MakeBracketsTransparent(true);
   PaintingUtility::ActivatePainting();
+  co_await FitPart(_config.TailPaintedState, _config.TailTakeState);
+}
+
+Task<> StarBearStory::PaintRocketAss() const {
+  _ground.MakeBracketsTransparent(true);
+  co_await BringPart();
+  co_await FitPart(_config.AssPaintedState, _config.AssTakeState);
+}
+
+Task<> StarBearStory::PaintRocketBody() const {
+  _ground.MakeBracketsTransparent(true);
+  co_await BringPart();
+  co_await All(EndRocketPainting(), FitPart(_config.BodyPaintedState, _config.BodyTakeState));
+}
+
+Task<> StarBearStory::BringPart() const {
+  _ground.HandDown();
+  co_await WaitHand(_config.HandTookState);
+  _ground.HandDown();
+  CompleteStage();
 }
 
 Task<> StarBearStory::FitPart(std::string paintedState, std::string takeState) const {
@@ -78,8 +101,22 @@ Task<> StarBearStory::FitPart(std::string paintedState, std::string takeState) c
   _ground.MakeBracketsTransparent(false);
 }
 
-Task<> StarBearStory::LaunchRocket() {
+Task<> StarBearStory::EndRocketPainting() const {
+  co_await AnimateEnter(_config.BodyPaintedState);
+  // Both, or the presses that launch it would begin the painting again.
+  _rocket.Entity().Set<EditComponent>(false).Set<CanBeEdited>(false);
+}
+
+Task<> StarBearStory::WaitHand(std::string handTake) const {
+  return StoryUtility::WaitAnimationEnter(_ground.Hand, std::move(handTake));
+}
+
+void StarBearStory::PaintRocketFlame() const {
   _config.Hint->Play(_rocket.HintTargetTwo());
+  SavePicture(*_rocket.SkeletonAnimator, _config.RocketStampFileName);
+}
+
+Task<> StarBearStory::LaunchRocket() {
   _rocket.SkeletonAnimator->SetMode(Modes::Animation);
   _rocket.SkeletonAnimator->SetAnimationState(_rocket.Idle, false);
   _rocket.TurnOnCollider();
@@ -92,7 +129,7 @@ Task<> StarBearStory::CountTapWindows() {
     const bool pressed = co_await WatchPresses(_config.IntervalBetweenRocketClicks);
     if (!pressed) continue;
     _rocket.PlayFlame(++_rocketClickCount);
-    SoundManager::Play("rocketEngineTap");
+    SoundManager::Play(StarBearSoundConstants::rocketEngineTap);
     _bear.Skeleton->SetAnimationState(_bear.RocketWinkState, false);
   }
 }
@@ -123,10 +160,15 @@ Task<> StarBearStory::WatchFly() const {
 Task<> StarBearStory::FinishPage() const {
   co_await AnimateEnter(_config.FinishPageStage);
   _bear.SetToFinalFrame();
+  Environment().SetTrigger(AnimatorConstants::NextKey);
+  CopyMaterials();
+  co_await ShowFinalPage();
+  SavePicture(*_bear.Skeleton, _config.BearStampFileName);
+}
+
+void StarBearStory::CopyMaterials() const {
   PaintingUtility::CopyCustomMaterials(*_rocket.SkeletonAnimator, _config.Rockets);
   PaintingUtility::CopyCustomMaterials(*_bear.Skeleton, _config.Bears);
-  co_await PlayFinalPageShow();
-  SavePicture(*_bear.Skeleton, _config.BearStampFileName);
 }
 
 }  // namespace Tintwork

@@ -16,11 +16,19 @@ class StarBearStory : public Story {
   std::vector<StateSound> SoundsOnStates() const override;
 
   Task<> PaintBear() const;
-  Task<> PaintRocket() const;
+  Task<> ShowHint() const;
   Task<> PushButton() const;
   // The rocket is painted in one go, which lasts from its tail's arrival until its body is done.
-  Task<> BringPart(bool first) const;
+  Task<> PaintRocketTail() const;
+  Task<> PaintRocketAss() const;
+  Task<> PaintRocketBody() const;
+  Task<> BringPart() const;
+  // The hand lets go once the part is painted.
   Task<> FitPart(std::string paintedState, std::string takeState) const;
+  Task<> EndRocketPainting() const;
+  Task<> WaitHand(std::string handTake) const;
+  Task<> PutBearToRocket() const { return _bear.WalkToRocket(_rocket.GetNode().Position()); }
+  void PaintRocketFlame() const;
   Task<> LaunchRocket();
   Task<> CountTapWindows();
   Task<> ResetWhenLeftAlone();
@@ -28,6 +36,7 @@ class StarBearStory : public Story {
   Task<bool> WatchPresses(float seconds) const;
   Task<> WatchFly() const;
   Task<> FinishPage() const;
+  void CopyMaterials() const;
 
   const StarBearConfig& _config;
   BearCharacter& _bear;
@@ -38,7 +47,7 @@ class StarBearStory : public Story {
 
 class StarBearGame : public StoryGameOf<StarBearConfig, StarBearStory> {
  public:
-  StarBearGame() : StoryGameOf("Star Bear") {}
+  StarBearGame() : StoryGameOf("Star Bear", RootLists::ParallaxFirst) {}
 };
 
 }  // namespace Tintwork

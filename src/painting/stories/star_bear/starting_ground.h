@@ -16,6 +16,7 @@ class StartingGround : public Component {
 
   void ButtonClick() const { Button->SetTrigger(AnimatorConstants::NextKey); }
   void HandDown() const { Hand->SetTrigger(AnimatorConstants::NextKey); }
+  void BracketsOpen() const { Brackets->SetTrigger(AnimatorConstants::NextKey); }
   // The hand lets go and leaves.
   Task<> HandAnimation() const;
   Task<> OpenBrackets() const;
