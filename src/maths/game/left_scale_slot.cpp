@@ -42,10 +42,11 @@ void LeftScaleSlot::RevealNumber(const Arithmetic::Number& number) {
 }
 
 void LeftScaleSlot::DestroyNumbers(bool shown) {
-  for (const auto& card : Numbers) {
-    if (card->IsActiveSelf() == shown) Destroy(card);
-  }
-  std::erase_if(Numbers, [](const Ref<Node>& card) { return !card; });
+  std::erase_if(Numbers, [shown](const Ref<Node>& card) {
+    const bool goes = card->IsActiveSelf() == shown;
+    if (goes) Destroy(card);
+    return goes;
+  });
 }
 
 void LeftScaleSlot::RemoveNumbers() {

@@ -2,6 +2,7 @@
 
 #include "play/bots/atlas_bot.h"
 #include "play/bots/launcher_bot.h"
+#include "play/bots/maths_bot.h"
 #include "play/bots/painting_bot.h"
 #include "play/bots/words_bot.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Bot> RunningBot() {
   std::vector<std::unique_ptr<Bot>> bots;
   // One line for each game.
   bots.push_back(std::make_unique<PaintingBot>());
+  bots.push_back(std::make_unique<MathsBot>());
   bots.push_back(std::make_unique<WordsBot>());
   bots.push_back(std::make_unique<AtlasBot>());
   for (auto& bot : bots) {
