@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "painting/free_painting/stamp.h"
 #include "painting/painting_test.h"
+#include "painting/screens/shadow_quality_button.h"
 #include "painting/story_engine/color_analysis.h"
 #include "painting/story_engine/skeleton_utils.h"
 #include "painting/story_engine/story_utility.h"
@@ -102,6 +103,20 @@ TEST_F(SpareTools, AClonedSkinShowsTheNewPictureAndLeavesTheOldSkinAlone) {
   dressed.SetSkin("party");
   EXPECT_EQ(dressed.AttachmentOf(0)->texture, picture);
   EXPECT_THROW(SkeletonUtils::CloneSkin(hero, "winter", "party", picture), std::invalid_argument);
+}
+
+TEST_F(SpareTools, TheTestersButtonGoesRoundItsPresetsAndTakesTheShadowAwayAtTheLast) {
+  OpenMenu();
+  play::painting::OpenStory(*session, 1);
+  const Ref<ShadowQualityButton> button = FindNode("Tester")->GetInChildren<ShadowQualityButton>(true);
+  button->GetNode().SetActive(true);
+  const auto tap = [&](int times) {
+    while (times-- > 0) session->TapWhenFree("ShadowQuality");
+    return std::pair(button->Text->text, button->Shadows.at(0)->IsActiveSelf());
+  };
+  EXPECT_THAT(tap(4), testing::Pair("All\nLow", true));
+  EXPECT_THAT(tap(4), testing::Pair("Disable\nVeryHigh", false));
+  EXPECT_THAT(tap(1), testing::Pair("HardOnly\nLow", true));
 }
 
 TEST(SpareGeometry, NearShadesCountAsOneColour) {

@@ -13,8 +13,9 @@ SaveTexturesSystem::SaveTexturesSystem(Pools& pools)
 void SaveTexturesSystem::React(const Entities& entities) {
   for (const auto& entity : entities) {
     const std::string name = entity->Set<SaveComponent>(false).Get<SavePathNameComponent>().Filename;
-    BrushUtility::SaveRenderTexture(entity->Get<TextureComponent>().Texture.get(), BrushUtility::PictureName(name));
-    LogInfo("Save to {}", BrushUtility::GetPathForFile(name).string());
+    BrushUtility::SaveRenderTexture(
+        entity->Get<TextureComponent>().Texture.get(), BrushUtility::PictureName(name),
+        [file = BrushUtility::GetPathForFile(name)] { LogInfo("Save to {}", file.string()); });
   }
 }
 
