@@ -1,0 +1,55 @@
+// An interned identifier that ignores case and surrounding blanks. Comparing two costs one pointer comparison.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "foundation/generic/string_extensions.h"
+
+namespace Vyx::Generic {
+
+class StringID {
+ public:
+  StringID() : StringID("") {}
+  StringID(const char* str) : StringID(std::string(str ? str : "")) {}
+  StringID(const std::string& str) {
+    const std::string key(StringExtensions::Trim(StringExtensions::ToLower(str)));
+    _id = &Registry().try_emplace(key, Entry{str, key}).first->second;
+  }
+
+  static int RegistrySize() { return static_cast<int>(Registry().size()); }
+
+  bool IsEmpty() const { return _id->LowcaseStr.empty(); }
+  bool IsNotEmpty() const { return !IsEmpty(); }
+  // As it was first spelled.
+  const std::string& ToString() const { return _id->OrigStr; }
+  operator const std::string&() const { return ToString(); }
+  const std::string& ToLowcaseString() const { return _id->LowcaseStr; }
+
+  size_t GetHashCode() const { return std::hash<const Entry*>()(_id); }
+  int CompareTo(StringID other) const { return _id->LowcaseStr.compare(other._id->LowcaseStr); }
+  bool operator==(const StringID&) const = default;
+  bool operator<(StringID other) const { return CompareTo(other) < 0; }
+
+ private:
+  struct Entry {
+    std::string OrigStr;
+    std::string LowcaseStr;
+  };
+
+  // It only grows, so an entry never moves.
+  static std::unordered_map<std::string, Entry>& Registry() {
+    static std::unordered_map<std::string, Entry> registry{{"", {}}};
+    return registry;
+  }
+
+  const Entry* _id;
+};
+
+}  // namespace Vyx::Generic
+
+template <>
+struct std::hash<Vyx::Generic::StringID> {
+  size_t operator()(Vyx::Generic::StringID id) const { return id.GetHashCode(); }
+};
