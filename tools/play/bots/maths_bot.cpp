@@ -46,7 +46,7 @@ void Put(Session& session, std::string_view what, const Node& pan, Test isWanted
     for (const auto& object : FindAll<Movable>()) {
       if (!grip && isWanted(*object)) grip = Grip(*object);
     }
-    return grip || !IsPlaying();
+    return grip || MathsBot::CurrentPlayer()->MinigameState() > MinigameStates::Playing;
   });
   if (grip) session.Drag(*grip, Camera::Main()->WorldToScreen(pan.Position() + Vec3(0, 0.4f, 0)), 0.3f);
   session.Step();

@@ -1,0 +1,182 @@
+// The plan, the walk through it, and the difficulty stars.
+#include <set>
+
+#include "engine/core/assets.h"
+#include "engine/core/random.h"
+#include "engine/core/type.h"
+#include "engine/input/pointers.h"
+#include "engine/render/camera.h"
+#include "maths/game/game.h"
+#include "maths/game/level_builder.h"
+#include "maths/ui/game_modes_popup.h"
+#include "maths_game_test.h"
+
+namespace Vyx::Arithmetic {
+namespace {
+
+class MathsLevelsTest : public MathsGameTest {
+ protected:
+  void OpenPanel() {
+    session->TapWhenFree("LevelPanel/Tab");
+    session->WaitUntil("the panel", [] { return FindFirst<GameModesPopup>()->Shown(); });
+  }
+  void TapStar(int difficulty) { session->TapWhenFree("LevelPanel/Star" + std::to_string(difficulty)); }
+
+  // Nothing of an earlier level is left in the scene.
+  void ExpectOnlyThisLevel() {
+    const GameData& level = MathsBot::AwaitLevel(*session).Data();
+    EXPECT_EQ(FindAll<Animal>().size(), level.Animals.size());
+    size_t cards = 0;
+    for (const auto& root : Use<Scenes>().Roots()) cards += root->GetAllInChildren<Number>(true).size();
+    EXPECT_EQ(cards, level.Numbers.size());
+  }
+};
+
+TEST_F(MathsLevelsTest, EveryShippedLevelCanBeWon) {
+  OpenAt(BringFew);
+  // All levels go into one ordered block, so that none is left to chance.
+  const auto plan = Load<GameTemplate>("levels/plan");
+  auto& all = plan->_Blocks.front()->Levels;
+  for (const auto& block : plan->_Blocks | std::views::drop(1)) {
+    EXPECT_GE(block->Levels.size(), 2) << block->Name;
+    std::ranges::move(block->Levels, std::back_inserter(all));
+  }
+  std::set<std::string> names;
+  for (const auto& level : all) {
+    EXPECT_TRUE(names.insert(level->Name).second) << level->Name;
+    const LevelData contents = level->LevelData();
+    if (contents.MinigameType < MinigameType::AnimalsNumbersSummation) continue;
+    EXPECT_THAT(contents.Numbers, testing::Not(testing::Contains(contents.AnimalCount))) << level->Name;
+  }
+  ASSERT_GE(names.size(), 60);
+  play::Solve(*session, static_cast<int>(all.size()));
+  EXPECT_THAT(Completed(), testing::UnorderedElementsAreArray(names));
+}
+
+TEST_F(MathsLevelsTest, ARestartReplaysTheLevelThatWasLeft) {
+  Play("open Math\nsolve 2\nuntil stat Math_NUM_LEVEL Bring3");
+  session.reset();
+  session.emplace(play::Options{.dataFolder = data.Path()});
+  Play("open Math");
+  EXPECT_THAT(Started(), ElementsAre("Bring3_0of4"));
+}
+
+TEST_F(MathsLevelsTest, APartBlockGivesItsCountWithoutRepeatsAndANewDifficultyIsUnlocked) {
+  Settings().SetInt("BlockPointer", CountToFive);
+  Play("open Math\nsolve 6");
+  auto started = Started();
+  EXPECT_EQ(std::ranges::adjacent_find(started), started.end());
+  EXPECT_FALSE(DifficultyExtension::IsDifficultyActive(1));
+  session->Wait(1);
+  EXPECT_TRUE(DifficultyExtension::IsDifficultyActive(1));
+  EXPECT_EQ(Started().size(), 6) << "the star is shown first";
+  Play("solve 1");
+  EXPECT_EQ(Completed().back(), "Bring6_4of7");
+}
+
+TEST_F(MathsLevelsTest, AfterTheLastBlockComeRandomLevelsAlsoAfterARestart) {
+  OpenAt(LastBlock);
+  Play("solve 7\nleave");
+  EXPECT_EQ(Settings().GetString("RandomState"), "true");
+  EXPECT_EQ(Settings().GetInt("BlockPointer"), LastBlock + 1);
+  Play("open Math\nsolve 2");
+  EXPECT_EQ(Settings().GetString("RandomState"), "true");
+}
+
+TEST_F(MathsLevelsTest, StoredPointersThatDoNotFitThePlanFallBackIntoIt) {
+  for (const auto& [block, level, start] :
+       {std::tuple{-3, 1, "Bring1_"}, {0, 99, "Bring1_"}, {0, -1, "Bring1_"}, {99, 0, "Difference"}}) {
+    OpenAt(block, level);
+    EXPECT_THAT(Started().back(), testing::StartsWith(start)) << block << " " << level;
+    Play("leave");
+  }
+}
+
+TEST_F(MathsLevelsTest, AStarEndsTheLevelOnceInWhateverStateItIs) {
+  OpenAt(PickFew);
+  // While the scale is still weighing the winning card.
+  MathsBot::PutCard(*session, 1);
+  FindFirst<LevelsPool>()->SelectDifficulty(2);
+  FindFirst<Game>()->EndCurrentLevel();
+  ExpectOnlyThisLevel();
+  EXPECT_THAT(Completed(), ElementsAre("Pick1_1of2"));
+
+  // In play, with a card and the sign on the pan.
+  MathsBot::PutCard(*session, 1);
+  OpenPanel();
+  TapStar(1);
+  EXPECT_EQ(Settings().GetInt("BlockPointer"), BringMany);
+  AwaitLevelEnd();
+  EXPECT_EQ(Left() + Right(), 0);
+  EXPECT_FALSE(FindNode("Places/Plus"));
+
+  // On the ride: that level is dropped without being played.
+  OpenPanel();
+  ASSERT_TRUE(FindFirst<Game>()->IsMoving());
+  TapStar(0);
+
+  // While the level is being shown.
+  session->WaitUntil("the helper", [] { return State() == MinigameStates::Showing; });
+  OpenPanel();
+  TapStar(3);
+  ASSERT_EQ(State(), MinigameStates::Showing);
+  AwaitLevelEnd();
+  ExpectOnlyThisLevel();
+
+  // During the win, which runs to its end.
+  MathsBot::PutCard(*session, 3);
+  MathsBot::PutCard(*session, 2);
+  session->WaitUntil("the win", [] { return State() == MinigameStates::Hiding; });
+  OpenPanel();
+  TapStar(0);
+  Await("sound WinEn");
+  Play("solve 1");
+  EXPECT_THAT(Completed(), ElementsAre("Pick1_1of2", "Sum2_1of2", "Bring1_0of1", "Difference1_3of2", "Bring1_0of1"));
+  EXPECT_EQ(Started().at(2), "Bring6_4of7");
+}
+
+// A monkey seldom hits an animal or a card. This child always does, and never waits for anything to finish.
+TEST_F(MathsLevelsTest, AnImpatientChildCannotJamTheGame) {
+  OpenAt(CountToFive);
+  Random chance(1);
+  const auto onScreen = [](const Node& node) {
+    return Camera::Main()->WorldToScreen(node.Position() + Vec3(0, 0.3f, 0));
+  };
+  for (int move = 0; move < 800; ++move) {
+    const int whim = chance.Range(0, 100);
+    const auto objects = FindAll<MovableObject>();
+    if (whim < 2) {
+      session->Tap(ScreenCenterOf(*FindNode("LevelPanel/Tab")));
+      session->Wait(0.4f);
+      session->Tap(ScreenCenterOf(*FindNode("LevelPanel/Star" + std::to_string(chance.Range(0, 4)))));
+    } else if (const auto wand = FindNode("Screen/Next"); wand && whim < 20) {
+      session->Tap(ScreenCenterOf(*wand));
+    } else if (whim < 25 || objects.empty()) {
+      session->Wait(whim == 24 ? 16 : chance.Range(0.0f, 2.0f));
+    } else {
+      const Node& object = objects[chance.Range(0, static_cast<int>(objects.size()))]->GetNode();
+      const Node& pan = *FindNode(object.Get<Animal>() ? "RightScaleSlot" : "LeftScaleSlot");
+      const Vec2 anywhere(chance.Range(0.0f, 1280.0f), chance.Range(0.0f, 500.0f));
+      session->Drag(onScreen(object), whim < 70 ? onScreen(pan) : anywhere, chance.Range(0.05f, 0.4f));
+    }
+  }
+  EXPECT_GT(Completed().size(), 10);
+  Play("solve 3");
+  ExpectOnlyThisLevel();
+}
+
+TEST(MathsLevelBuilderTest, TheAnimalsOfASumAreSplitByItsAddends) {
+  const auto inFirstSkin = [](MinigameType type, std::vector<int> cards) {
+    LevelData level;
+    level.MinigameType = type;
+    level.AnimalCount = 6;
+    level.Numbers = std::move(cards);
+    return LevelBuilder::GetAnimalNumberOfFirstSkin(level);
+  };
+  EXPECT_EQ(inFirstSkin(MinigameType::AnimalsNumbersSummation, {3, 4, 2}), 4) << "one 3 is not a pair";
+  EXPECT_EQ(inFirstSkin(MinigameType::AnimalsNumbersSummation, {2, 2}), 6);
+  EXPECT_EQ(inFirstSkin(MinigameType::AnimalsNumbersSubtraction, {4, 2}), 6);
+}
+
+}  // namespace
+}  // namespace Vyx::Arithmetic
