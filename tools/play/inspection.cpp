@@ -35,10 +35,11 @@ void PrintTree(Session& session) {
 
 void PrintReport(Session& session) {
   const auto times = session.TakeFrameTimes();
-  session.Print(fmt::format(
-      "report frames={} nodes={} textures={} rss_mib={:.0f} frame_ms_p50={:.2f} frame_ms_p99={:.2f} frame_ms_max={:.2f}",
-      FrameCount(), CountNodes(), Texture::Count(), ResidentMebibytes(), Percentile(times, 0.5f),
-      Percentile(times, 0.99f), Percentile(times, 1)));
+  session.Print(
+      fmt::format("report frames={} nodes={} textures={} rss_mib={:.0f} frame_ms_p50={:.2f} frame_ms_p99={:.2f} "
+                  "frame_ms_max={:.2f}",
+                  FrameCount(), CountNodes(), Texture::Count(), ResidentMebibytes(), Percentile(times, 0.5f),
+                  Percentile(times, 0.99f), Percentile(times, 1)));
 }
 
 int CountNodes() { return Count(Use<Scenes>().OwnedRoots()); }

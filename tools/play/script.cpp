@@ -73,7 +73,8 @@ Action ParseTouch(const std::string& name, Arguments& in) {
   }
   if (name == "pinch") return [amount = in.Number(-1e6)](Session& s, size_t) { s.Pinch(amount); };
   if (name == "back") return [](Session& s, size_t) { s.Back(); };
-  if (name == "pause" || name == "resume") return [paused = name == "pause"](Session& s, size_t) { s.SetPaused(paused); };
+  if (name == "pause" || name == "resume")
+    return [paused = name == "pause"](Session& s, size_t) { s.SetPaused(paused); };
   if (name == "monkey") return [seconds = in.Number()](Session& s, size_t) { Monkey(s, seconds); };
   throw ScriptError(fmt::format("there is no command \"{}\"", name));
 }

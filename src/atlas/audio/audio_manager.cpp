@@ -35,13 +35,20 @@ void AudioManager::PlayEnvSfx(std::string_view soundName) { PlayResource("Enviro
 
 std::string_view AudioManager::GetTypedPath(ESoundType type) {
   switch (type) {
-    case ESoundType::HIGH: return "Game\\High\\";
-    case ESoundType::MEDIUM: return "Game\\Medium\\";
-    case ESoundType::LOW: return "Game\\Low\\";
-    case ESoundType::WATER: return "Game\\Water\\";
-    case ESoundType::WATERHIGH: return "Game\\Waterhigh\\";
-    case ESoundType::GAME: return "Game\\";
-    default: return {};
+    case ESoundType::HIGH:
+      return "Game\\High\\";
+    case ESoundType::MEDIUM:
+      return "Game\\Medium\\";
+    case ESoundType::LOW:
+      return "Game\\Low\\";
+    case ESoundType::WATER:
+      return "Game\\Water\\";
+    case ESoundType::WATERHIGH:
+      return "Game\\Waterhigh\\";
+    case ESoundType::GAME:
+      return "Game\\";
+    default:
+      return {};
   }
 }
 

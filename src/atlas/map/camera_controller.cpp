@@ -24,11 +24,20 @@ void CameraController::SetZoom(EZ command, float factor) {
   Zooming = true;
   CurrentZoomFactor = factor;
   switch (command) {
-    case EZ::Dec: Zoom += ZOOM_INC_STEP; break;
-    case EZ::Inc: Zoom -= ZOOM_INC_STEP; break;
-    case EZ::Delta: Zoom -= std::exchange(DeltaZoom, 0) * kPinchFactor; break;
-    case EZ::None: return;
-    default: Zoom = SizeOf(command); return;
+    case EZ::Dec:
+      Zoom += ZOOM_INC_STEP;
+      break;
+    case EZ::Inc:
+      Zoom -= ZOOM_INC_STEP;
+      break;
+    case EZ::Delta:
+      Zoom -= std::exchange(DeltaZoom, 0) * kPinchFactor;
+      break;
+    case EZ::None:
+      return;
+    default:
+      Zoom = SizeOf(command);
+      return;
   }
   ClampZoom();
 }

@@ -11,8 +11,8 @@ namespace {
 constexpr int kMiddleSlot = 2;
 // Values of the scrollbar.
 constexpr float kMiddle = 0.5f;
-constexpr float kSlack = 0.015f;      // let go within this of the middle, the strip falls back
-constexpr float kArrival = 0.2499f;   // from the middle to a neighbour
+constexpr float kSlack = 0.015f;     // let go within this of the middle, the strip falls back
+constexpr float kArrival = 0.2499f;  // from the middle to a neighbour
 constexpr float kBeyondGoal = 0.4f;  // it aims past the neighbour, so as not to creep up on it
 
 int Wrapped(int picture) { return (picture + Minigames::GALLERYNUM) % Minigames::GALLERYNUM; }

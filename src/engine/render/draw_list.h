@@ -51,7 +51,7 @@ class DrawList {
     uint32_t firstIndex = 0, indexCount = 0;  // the indices count from its first point
     PixelRect bounds;                         // the pixels that it may touch
     bool upright = false;                     // a quad with its sides along the target's
-    PixelRect solid;  // the pixels in which it hides whatever was there
+    PixelRect solid;                          // the pixels in which it hides whatever was there
     uint64_t hash = 0;                        // equal for two shapes that draw the same pixels
   };
 

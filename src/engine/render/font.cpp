@@ -155,8 +155,10 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 const Font::Glyph& Font::GlyphFor(char32_t letter, float pixels, float outline) const {
-  const int size = *std::find_if(kSizes, std::end(kSizes) - 1, [&](int s) { return static_cast<float>(s) >= pixels - 0.5f; });
-  const int thickness = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * static_cast<float>(size)))) : 0;
+  const int size =
+      *std::find_if(kSizes, std::end(kSizes) - 1, [&](int s) { return static_cast<float>(s) >= pixels - 0.5f; });
+  const int thickness =
+      outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * static_cast<float>(size)))) : 0;
   const auto [entry, isNew] = _cache->glyphs.try_emplace({letter, size, thickness});
   if (isNew) entry->second = _cache->Draw(letter, size, thickness);
   return entry->second;

@@ -8,7 +8,9 @@
 namespace engine {
 
 Pixel Pixel::From(Color color) {
-  const auto level = [](float channel) { return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0); };
+  const auto level = [](float channel) {
+    return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0);
+  };
   return {level(color.r), level(color.g), level(color.b), level(color.a)};
 }
 

@@ -19,7 +19,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     const int ones = std::countl_one(lead);
     char32_t letter = lead & (0x7f >> ones);
     int missing = std::max(ones - 1, 0);
-    for (; missing > 0 && at < text.size() && (text[at] & 0xc0) == 0x80; --missing) letter = letter << 6 | (text[at++] & 0x3f);
+    for (; missing > 0 && at < text.size() && (text[at] & 0xc0) == 0x80; --missing)
+      letter = letter << 6 | (text[at++] & 0x3f);
     if (letter != '\r') letters += missing > 0 || ones == 1 || ones > 4 ? U'?' : letter == '\t' ? U' ' : letter;
   }
   return letters;
@@ -99,7 +100,9 @@ void TextLayout::Arrange() {
   const std::u32string text = DecodeUtf8(_text);
   // The slack lets a text fit a box that was sized from its own bounds.
   const Vec2 room = _box.Size() + 0.01f;
-  const auto breakLines = [&] { return Lines(*_font, text, _style.wrap && _box.width > 0 ? room.x / _fontSize : 1e9f); };
+  const auto breakLines = [&] {
+    return Lines(*_font, text, _style.wrap && _box.width > 0 ? room.x / _fontSize : 1e9f);
+  };
   Lines lines = breakLines();
   const auto fits = [&] {
     return !lines.splitWord && lines.widest * _fontSize <= room.x &&

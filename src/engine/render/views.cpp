@@ -71,7 +71,8 @@ void DrawScenes(const Camera* camera, DrawList& list) {
 DrawList ViewOf(const Camera& camera) {
   DrawList list(camera.WorldToClip(), camera.PixelArea());
   if (list.Viewport().IsEmpty()) return list;
-  if (camera.clear == ClearMode::Color) list.background = camera.target ? camera.background : camera.background.WithAlpha(1);
+  if (camera.clear == ClearMode::Color)
+    list.background = camera.target ? camera.background : camera.background.WithAlpha(1);
   DrawScenes(&camera, list);
   return list;
 }

@@ -5,7 +5,13 @@
 namespace Tintwork {
 
 void TuchkaCharacter::Describe(Type<TuchkaCharacter>& type) {
-  type.Base<GenericCharacter>().Field("Skeleton", &TuchkaCharacter::Skeleton).Field("StartState", &TuchkaCharacter::StartState).Field("IdleState", &TuchkaCharacter::IdleState).Field("ShapochkaState", &TuchkaCharacter::ShapochkaState).Field("FinalFrameState", &TuchkaCharacter::FinalFrameState).Field("Jumping", &TuchkaCharacter::Jumping);
+  type.Base<GenericCharacter>()
+      .Field("Skeleton", &TuchkaCharacter::Skeleton)
+      .Field("StartState", &TuchkaCharacter::StartState)
+      .Field("IdleState", &TuchkaCharacter::IdleState)
+      .Field("ShapochkaState", &TuchkaCharacter::ShapochkaState)
+      .Field("FinalFrameState", &TuchkaCharacter::FinalFrameState)
+      .Field("Jumping", &TuchkaCharacter::Jumping);
 }
 
 void TuchkaCharacter::StartIdle() {
@@ -14,7 +20,9 @@ void TuchkaCharacter::StartIdle() {
 }
 
 void FirCharacter::Describe(Type<FirCharacter>& type) {
-  type.Base<GenericCharacter>().Field("Skeleton", &FirCharacter::Skeleton).Field("StartState", &FirCharacter::StartState);
+  type.Base<GenericCharacter>()
+      .Field("Skeleton", &FirCharacter::Skeleton)
+      .Field("StartState", &FirCharacter::StartState);
 }
 
 }  // namespace Tintwork

@@ -16,12 +16,14 @@ Task<> TuchkaNewYearStory::Steps() {
 }
 
 std::vector<Story::StateSound> TuchkaNewYearStory::SoundsOnStates() const {
-  return {{_config.TuchaAppear, "tuchaAppear"}, {_config.TuchaBody, "tuchaBody"}, {_config.TuchaHand, "tuchaHand"},
-          {_config.TuchaLeg, "tuchaLeg"}, {_config.TuchaFinish, "tuchaFinish"}, {_config.ElkaAppear, "elkaAppear"},
-          {_config.ElkaFinish, "elkaFinish"}, {_config.BallOneAppear, "ballAppear"}, {_config.BallTwoAppear, "ballAppear"},
-          {_config.StarAppear, "ballAppear"}, {_config.BallOneApply, "ballApply"}, {_config.BallTwoApply, "ballApply"},
-          {_config.ElkaDance, "elkaDance"}, {_config.TuchaHat, "tuchaHat"}, {_config.GiftAction, "giftAction"},
-          {_config.TuchaStoryComplete, "tuchaStoryComplete"}};
+  return {{_config.TuchaAppear, "tuchaAppear"},  {_config.TuchaBody, "tuchaBody"},
+          {_config.TuchaHand, "tuchaHand"},      {_config.TuchaLeg, "tuchaLeg"},
+          {_config.TuchaFinish, "tuchaFinish"},  {_config.ElkaAppear, "elkaAppear"},
+          {_config.ElkaFinish, "elkaFinish"},    {_config.BallOneAppear, "ballAppear"},
+          {_config.BallTwoAppear, "ballAppear"}, {_config.StarAppear, "ballAppear"},
+          {_config.BallOneApply, "ballApply"},   {_config.BallTwoApply, "ballApply"},
+          {_config.ElkaDance, "elkaDance"},      {_config.TuchaHat, "tuchaHat"},
+          {_config.GiftAction, "giftAction"},    {_config.TuchaStoryComplete, "tuchaStoryComplete"}};
 }
 
 Task<> TuchkaNewYearStory::PaintTuchka() const {

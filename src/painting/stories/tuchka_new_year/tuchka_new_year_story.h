@@ -1,4 +1,5 @@
-// The child paints a little cloud, a fir tree and its ornaments. The fir dances, and the cloud gets a cap and a present.
+// The child paints a little cloud, a fir tree and its ornaments. The fir dances, and the cloud gets a cap and a
+// present.
 #pragma once
 
 #include "painting/stories/story_game.h"
