@@ -149,5 +149,12 @@ TEST_F(MathsScreenTest, AStarWonBehindTheGateWaitsForItToClose) {
   EXPECT_FALSE(ui->OnLevelStateEntered.HasHandlers());
 }
 
+TEST_F(MathsScreenTest, AStarWonInTheFrameThatAPopupGoesDoesNotWaitForIt) {
+  OpenGate();
+  Destroy(FindFirst<ParentControlPopup>()->GetNode());
+  ReachSecondStar();
+  EXPECT_TRUE(FindNode("TouchBlocker"));
+}
+
 }  // namespace
 }  // namespace Vyx::Arithmetic

@@ -31,7 +31,8 @@ void UiController::OnBack() {
 }
 
 std::vector<Ref<Popup>>& UiController::PopupStack() {
-  while (!_popupStack.empty() && !_popupStack.back()) _popupStack.pop_back();
+  // One destroyed in this very frame counts too: a star postponed behind it would wait for ever.
+  while (!_popupStack.empty() && (!_popupStack.back() || _popupStack.back()->IsDestroyed())) _popupStack.pop_back();
   return _popupStack;
 }
 
