@@ -41,6 +41,12 @@ class Extent {
   bool _behind = false;
 };
 
+bool IsPlainQuad(const Mesh& mesh) {
+  if (mesh.vertices.size() != 4 || !mesh.colors.empty()) return false;
+  const Mesh quad = Mesh::Quad(mesh.Bounds());
+  return mesh.vertices == quad.vertices && mesh.uvs == quad.uvs && mesh.triangles == quad.triangles;
+}
+
 // The part of `whole` between two fractions of it.
 Rect PartOf(const Rect& whole, Vec2 from, Vec2 to) {
   return Rect::Between(whole.Min() + whole.Size() * from, whole.Min() + whole.Size() * to);
@@ -160,6 +166,8 @@ void DrawList::AddPatch(const Texture* texture, const Rect& area, const Rect& uv
   shape->upright = true;
   if ((opaque || !texture) && _plain && _state.blend == Blend::Normal && PointsOf(*shape)[0].color.a == 255) {
     shape->state.blend = Blend::Replace;
+  }
+  if (shape->state.blend == Blend::Replace) {
     const Rect box = Project(area);
     shape->solid = PixelRect::Nearest(Rect::Between(box.Min() + 0.1f, box.Max() - 0.1f)).Within(_state.clip);
   }
@@ -172,6 +180,8 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
 void DrawList::AddMesh(const Texture* texture, const Mesh& mesh, Color tint) {
   if (!mesh.IsValid()) throw std::logic_error("The mesh's lists do not agree");
+  // As a patch it can be cut down to the tiles that changed.
+  if (IsPlainQuad(mesh)) return AddPatch(texture, mesh.Bounds(), {0, 0, 1, 1}, tint, false, false);
   std::vector<Vertex> vertices(mesh.vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].position = mesh.vertices[i];
