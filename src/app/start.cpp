@@ -1,5 +1,7 @@
 #include "app/start.h"
 
+#include <malloc.h>
+
 #include <sstream>
 #include <stdexcept>
 
@@ -47,6 +49,8 @@ IVec2 ParseScreenSize(const std::string& text) {
 
 void Start(const std::string& scene) {
   CheckDataFolder(CurrentDevice().dataFolder);
+  // Left to adapt, the allocator raises this limit at the first large picture, and then keeps the memory of the others.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   RegisterAllTypes();
   Use<Assets>().Mount(Package::Open(CurrentDevice().assetsFolder / "resources"));
   LoadScene(scene);
