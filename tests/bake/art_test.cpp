@@ -51,6 +51,23 @@ TEST_F(Art, ARigShowsItsRestPoseOrTheChosenPart) {
   EXPECT_THAT(Strip("cat#shut"), ElementsAre(kClear, kBlue, kClear));
 }
 
+TEST_F(Art, AnInlinedRigTakesItsPose) {
+  Write("game/_parts/cat.rig.svg", R"(<svg viewBox='0 0 4 1'>
+    <g id='eye'><rect data-attachment='open' width='1' height='1' fill='red'/>
+                <rect data-attachment='shut' width='1' height='1' fill='blue'/></g>
+    <g id='paw' data-pivot='2 0.5'><rect x='1' width='1' height='1' fill='lime'/></g>
+    <rect id='hat' x='3' width='1' height='1'/></svg>)");
+  const auto pose = [&](const std::string& parts) {
+    Write("game/photo.svg", "<svg viewBox='0 0 4 1'><image href='art:_parts/cat' data-pose='" + parts + "'/></svg>");
+  };
+  pose("eye: shut; paw: rotate(180); hat: none");
+  EXPECT_THAT(Strip("photo"), ElementsAre(kBlue, kClear, kGreen, kClear));
+  for (const auto& [parts, fault] : {std::pair{"tail: none", "no part \"tail\""}, {"eye: wink", "attachment \"wink\""}}) {
+    pose(parts);
+    EXPECT_THAT(Bake().faults, ElementsAre(HasSubstr(fault)));
+  }
+}
+
 TEST_F(Art, ACutoutKnowsWhereItLies) {
   Write("game/a.svg", "<svg viewBox='-10 20 100 100'><rect x='-14' y='30' width='20' height='5'/></svg>");
   const bake::Cutout cutout = Named("a").Cut(2);

@@ -32,7 +32,7 @@ Drawing ArtLibrary::Open(const SourceFile& file, int depth) const {
   return drawing;
 }
 
-std::optional<Drawing> ArtLibrary::Named(std::string_view name, int depth) const {
+std::optional<Drawing> ArtLibrary::Named(std::string_view name, int depth, std::string_view pose) const {
   if (name.starts_with(PackagedDrawings::kPrefix)) {
     return _packaged.Find(std::string(name.substr(0, name.find('@')).substr(PackagedDrawings::kPrefix.size())));
   }
@@ -49,6 +49,7 @@ std::optional<Drawing> ArtLibrary::Named(std::string_view name, int depth) const
     if (cell == cells.end()) return std::nullopt;
     drawing = drawing.Cell(**cell);
   }
+  drawing.Pose(pose);
   if (!id.empty()) {
     const Element* element = drawing.root.FindId(id);
     if (!element) return std::nullopt;
@@ -64,7 +65,7 @@ void ArtLibrary::Inline(Drawing& drawing, Element& element, int depth, int& coun
   }
   const std::string href = element.Get("href");
   if (depth == kDeepestInlining) drawing.Refuse(element, fmt::format("\"{}\" inlines itself", href));
-  auto named = Named(href.starts_with(kOwnPrefix) ? href.substr(kOwnPrefix.size()) : href, depth + 1);
+  auto named = Named(href.starts_with(kOwnPrefix) ? href.substr(kOwnPrefix.size()) : href, depth + 1, element.Get("data-pose"));
   if (!named) drawing.Refuse(element, fmt::format("there is no drawing \"{}\"", href));
 
   const Box box = named->ViewBox();
@@ -79,6 +80,8 @@ void ArtLibrary::Inline(Drawing& drawing, Element& element, int depth, int& coun
   // An image does not take the paint of the groups around it.
   if (!inner.Has("fill")) inner.Set("fill", "#000");
   if (!inner.Has("stroke")) inner.Set("stroke", "none");
+  if (element.Has("data-pose")) inner.Set("overflow", "visible");  // a limb may swing out of the viewBox
+  element.Remove("data-pose");
   element.Remove("href");
   element.tag = "g";
   element.children = {std::move(inner)};

@@ -24,7 +24,7 @@ class ArtLibrary {
 
  private:
   Drawing Open(const SourceFile& file, int depth) const;
-  std::optional<Drawing> Named(std::string_view name, int depth) const;
+  std::optional<Drawing> Named(std::string_view name, int depth, std::string_view pose = {}) const;
   const SourceFile* FileOf(std::string_view name) const;
   void Inline(Drawing& drawing, Element& element, int depth, int& count) const;
 

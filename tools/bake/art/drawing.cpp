@@ -55,6 +55,11 @@ void KeepRestPose(Element& element, std::string& skin) {
   element.children = std::move(kept);
 }
 
+std::string_view Trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \n"), text.size()));
+  return text.substr(0, text.find_last_not_of(" \n") + 1);
+}
+
 }  // namespace
 
 void Drawing::Refuse(const Element& element, std::string_view problem) const {
@@ -118,6 +123,26 @@ Drawing Drawing::AtRest(std::string_view skin) const {
   KeepRestPose(rest.root, chosen);
   RestoreReferences(rest.root, root);
   return rest;
+}
+
+void Drawing::Pose(std::string_view pose) {
+  std::istringstream entries{std::string(pose)};
+  for (std::string id, text; std::getline(entries >> std::ws, id, ':') && std::getline(entries, text, ';');) {
+    Element* part = root.FindId(id);
+    if (!part) Refuse(root, fmt::format("there is no part \"{}\" to pose", id));
+    const std::string_view value = Trimmed(text);
+    const auto isChosen = [&](const Element& child) { return child.Get("data-attachment") == value; };
+    if (value.ends_with(')')) {
+      const Vec2 at = Point(*part, "data-pivot", Pivot());
+      part->Set("transform", fmt::format("translate({} {}) {} translate({} {})", at.x, at.y, value, -at.x, -at.y));
+    } else if (value == "none") {
+      part->Set("display", "none");
+    } else if (std::ranges::any_of(part->children, isChosen)) {
+      std::erase_if(part->children, [&](const auto& child) { return child.Has("data-attachment") && !isChosen(child); });
+    } else {
+      Refuse(*part, fmt::format("\"{}\" has no attachment \"{}\"", id, value));
+    }
+  }
 }
 
 }  // namespace bake

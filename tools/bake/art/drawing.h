@@ -37,6 +37,9 @@ struct Drawing {
   std::vector<const Element*> Cells() const;
   // A rig's rest pose: the first attachment of each slot, in that skin or else in the first one named.
   Drawing AtRest(std::string_view skin = {}) const;
+  // Poses a rig by a list such as "head: rotate(12); eyes: closed; horns: none". Each part is named by its id, and gets
+  // a transform about its pivot, one of its attachments, or nothing to show. Throws ContentError for what it lacks.
+  void Pose(std::string_view pose);
 
   // Stretches the box over that many pixels.
   engine::Image Render(Box box, engine::IVec2 size) const;

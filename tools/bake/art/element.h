@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bake {
@@ -18,6 +19,7 @@ struct Element {
 
   // This element or the first below it with that id, or null.
   const Element* FindId(std::string_view id) const;
+  Element* FindId(std::string_view id) { return const_cast<Element*>(std::as_const(*this).FindId(id)); }
   // False for what only defines or describes: defs, gradients, clip paths, styles and the like.
   bool IsDrawn() const;
   std::string ToXml() const;
