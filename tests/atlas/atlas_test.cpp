@@ -81,8 +81,9 @@ TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
     EXPECT_EQ(animal->Foot != nullptr, animal->LeavesFootprints());
     EXPECT_NE(Localization::Get("ATLAS_ANIMAL_" + animal->Animalname), "ATLAS_ANIMAL_" + animal->Animalname);
   }
-  Play("solve 23");
-  EXPECT_EQ(Count("log info Confetti"), 23 + 18);
+  const auto& bank = StarterAtlasRoutine::AnimalBank;
+  Play("solve " + std::to_string(bank.size()));
+  EXPECT_EQ(Count("log info Confetti"), std::ssize(bank) + std::ranges::count_if(bank, &Animal::LeavesFootprints));
   EXPECT_FALSE(session.Printed("log warning", opened));
   EXPECT_FALSE(session.Printed("log error", opened));
 }
@@ -213,6 +214,13 @@ TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
   EXPECT_EQ(Minigames::Current, EGame::Photocamera);
 }
 
+TEST_F(AtlasTest, AGalleryThatIsLeftAtOnceStopsLoading) {
+  Visit("Hare");
+  session.TapWhenFree("Gallery");
+  Play("back\nwait 1");
+  EXPECT_THAT(Minigames::Instance->GalleryPhotos, testing::Each(nullptr));
+}
+
 TEST_F(AtlasTest, TheCarouselWrapsRoundBySwipeAndByArrow) {
   const auto slots = [] {
     std::vector<ptrdiff_t> pictures;
@@ -250,7 +258,7 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   EXPECT_TRUE(Minigames::IsSafari());
   EXPECT_NE(Minigames::PosingAnimal, &wanted);
   Play("back");
-  EXPECT_EQ(AnimalsInColour().size(), 23);
+  EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
 }
 
 TEST_F(AtlasTest, ANewTurnNamesAndRevealsItsOwnAnimal) {

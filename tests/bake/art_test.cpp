@@ -62,7 +62,8 @@ TEST_F(Art, AnInlinedRigTakesItsPose) {
   };
   pose("eye: shut; paw: rotate(180); hat: none");
   EXPECT_THAT(Strip("photo"), ElementsAre(kBlue, kClear, kGreen, kClear));
-  for (const auto& [parts, fault] : {std::pair{"tail: none", "no part \"tail\""}, {"eye: wink", "attachment \"wink\""}}) {
+  for (const auto& [parts, fault] :
+       {std::pair{"tail: none", "no part \"tail\""}, {"eye: wink", "attachment \"wink\""}}) {
     pose(parts);
     EXPECT_THAT(Bake().faults, ElementsAre(HasSubstr(fault)));
   }

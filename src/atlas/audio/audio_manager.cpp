@@ -4,16 +4,13 @@
 #include "engine/core/type.h"
 
 namespace Atlas {
-namespace {
 
-void PlayResource(std::string_view folder, std::string_view name) {
-  if (!AudioManager::AudioSrc) return;
-  if (const auto clip = TryLoad<AudioClip>("Sounds\\" + std::string(folder) + std::string(name))) {
-    AudioManager::AudioSrc->Play(clip);
+void AudioManager::PlayResource(std::string_view folder, std::string_view name) {
+  if (!AudioSrc) return;
+  if (const auto clip = TryLoad<AudioClip>(_path + std::string(folder) + std::string(name))) {
+    AudioSrc->Play(clip);
   }
 }
-
-}  // namespace
 
 void AudioManager::Describe(Type<AudioManager>& type) {
   type.Method("PlayUiSfx", &AudioManager::PlayUiSfx).Method("PlayEnvSfx", &AudioManager::PlayEnvSfx);
@@ -26,12 +23,12 @@ void AudioManager::PlayNewSfx(const std::shared_ptr<AudioClip>& clip) {
 void AudioManager::StopPlay() { AudioSrc->Stop(); }
 
 void AudioManager::PlaySfx(std::string_view soundName, ESoundType soundType) {
-  PlayResource(soundType == ESoundType::NONE ? "Animals\\" : GetTypedPath(soundType), soundName);
+  PlayResource(soundType == ESoundType::NONE ? _nonTypedPath : GetTypedPath(soundType), soundName);
 }
 
-void AudioManager::PlayUiSfx(std::string_view soundName) { PlayResource("UI\\", soundName); }
+void AudioManager::PlayUiSfx(std::string_view soundName) { PlayResource(_uiPath, soundName); }
 
-void AudioManager::PlayEnvSfx(std::string_view soundName) { PlayResource("Environment\\", soundName); }
+void AudioManager::PlayEnvSfx(std::string_view soundName) { PlayResource(_envPath, soundName); }
 
 std::string_view AudioManager::GetTypedPath(ESoundType type) {
   switch (type) {
@@ -46,7 +43,7 @@ std::string_view AudioManager::GetTypedPath(ESoundType type) {
     case ESoundType::WATERHIGH:
       return "Game\\Waterhigh\\";
     case ESoundType::GAME:
-      return "Game\\";
+      return _typedPath;
     default:
       return {};
   }

@@ -29,6 +29,15 @@ class AudioManager : public Component {
 
  protected:
   void OnCreate() override { AudioSrc = Require<AudioSource>(); }
+
+ private:
+  static constexpr const char* _path = "Sounds\\";
+  static constexpr const char* _nonTypedPath = "Animals\\";
+  static constexpr const char* _typedPath = "Game\\";
+  static constexpr const char* _uiPath = "UI\\";
+  static constexpr const char* _envPath = "Environment\\";
+
+  static void PlayResource(std::string_view folder, std::string_view name);
 };
 
 }  // namespace Atlas

@@ -5,21 +5,26 @@
 #include "atlas/startup/atlas_back_button.h"
 #include "atlas/startup/ui.h"
 #include "engine/core/log.h"
+#include "engine/core/worker.h"
 #include "engine/ui/button.h"
 
 namespace Atlas {
 namespace {
 
-// Null for a picture that is missing or damaged.
-std::shared_ptr<Sprite> SpriteFromTexture(const std::string& path) {
-  try {
-    const auto texture = Texture::Decode(PhotoLoader::GetImage(path).value_or(Bytes()));
-    texture->mipmaps = true;  // it is also the thumbnail
-    return Sprite::FromTexture(texture, Vec2(0));
-  } catch (const ImageError&) {
-    LogWarning("Bad image{}!", path);
-    return nullptr;
-  }
+// The thumbnail is a picture of its own: a software device stalls for several frames over its first mipmap.
+struct Photo {
+  Image picture;
+  Image thumbnail;
+};
+
+Photo Develop(ByteView file) {
+  Photo photo{.picture = Image::Decode(file)};
+  photo.thumbnail = photo.picture.Halved().Halved();
+  return photo;
+}
+
+std::shared_ptr<Sprite> SpriteFromTexture(Image image) {
+  return Sprite::FromTexture(Texture::FromImage(std::move(image)), Vec2(0));
 }
 
 }  // namespace
@@ -28,12 +33,26 @@ void Minigames::GalleryPreview() {
   if (!SwitchTo(EGame::GalleryThumb, GALLERYNUM)) return;
   EnterMinigame();
   for (int i = 0; i < GALLERYNUM; ++i) {
-    GalleryPhotos[i] = SpriteFromTexture(fmt::format("Gallery/{}/{}.jpg", Animal::ActiveVal->Animalname, i + 1));
     Node& answer = *Answers[i];
     answer.Require<UiImage>().SetEnabled(false);
     for (const Ref<Node>& thumbnailPart : answer.Children()) thumbnailPart->SetActive(true);
-    answer.Child(1).Require<UiImage>().sprite = GalleryPhotos[i];
     answer.Child(1).Require<Button>().clicked.Connect(*this, [this, i] { GetAnswerAction(i); });
+  }
+  _loadingPhotos = Start(*this, LoadPhotos(Animal::ActiveVal->Animalname));
+}
+
+// One after another, while the tray rises. A picture that is missing or damaged leaves its place empty.
+Task<> Minigames::LoadPhotos(std::string animal) {
+  for (int i = 0; i < GALLERYNUM; ++i) {
+    const std::string path = fmt::format("Gallery/{}/{}.jpg", animal, i + 1);
+    const auto develop = [file = PhotoLoader::GetImage(path).value_or(Bytes())] { return Develop(file); };
+    try {
+      Photo photo = co_await ComputeOnWorker(develop);
+      GalleryPhotos[i] = SpriteFromTexture(std::move(photo.picture));
+      Answers[i]->Child(1).Require<UiImage>().sprite = SpriteFromTexture(std::move(photo.thumbnail));
+    } catch (const ImageError&) {
+      LogWarning("Bad image{}!", path);
+    }
   }
 }
 

@@ -97,6 +97,7 @@ void Minigames::Populate(int count) {
 }
 
 void Minigames::AnswerCleanup() {
+  _loadingPhotos.Cancel();
   for (const Ref<Node>& answer : Answers) Destroy(answer);
   Answers = {};
   GalleryPhotos = {};

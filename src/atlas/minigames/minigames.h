@@ -74,6 +74,7 @@ class Minigames : public Component {
   void Judge(int answer, const char* reaction, bool wins);
   void Confetti();
 
+  Task<> LoadPhotos(std::string animal);
   void OpenPicture(int index);
   void CloseGallery();
 
@@ -93,6 +94,7 @@ class Minigames : public Component {
   int FoodCounter = 0;                        // right picks still needed
   ScopedTask TimedLaunchRoutine;              // the end of an exit
   ScopedTask _exitAfterWin;
+  ScopedTask _loadingPhotos;
 
   std::vector<Ref<Node>> WaterEnv;
   Ref<Animator> PhotoslideAnimator;

@@ -39,7 +39,9 @@ Task<> LogoWatchdog::Open() {
 
   CameraController::SetZoom(EZ::AfterOpening, kDive);
   Animals->SetActive(true);
-  while (std::abs(CameraController::Cam->orthographicSize - CameraController::Zoom) > 0.5f) co_await Seconds(0.3f);
+  while (std::abs(CameraController::Cam->orthographicSize - static_cast<float>(EZ::AfterOpening)) > 0.5f) {
+    co_await Seconds(0.3f);
+  }
   HandOver();
   Destroy(MainLogoObj);
   CleanupAfterYourself();

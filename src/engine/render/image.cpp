@@ -83,6 +83,21 @@ Image Image::Cropped(const PixelRect& area) const {
   return part;
 }
 
+Image Image::Halved() const {
+  Image half(_size / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      const Pixel* lower = &At(2 * x, 2 * y);
+      const Pixel* upper = &At(2 * x, 2 * y + 1);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        const int sum = lower[0].*channel + lower[1].*channel + upper[0].*channel + upper[1].*channel;
+        half.At(x, y).*channel = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 void Image::Paste(const Image& other, IVec2 at) {
   const PixelRect area = PixelRect{at.x, at.y, other.Width(), other.Height()}.Within(PixelRect::Of(_size));
   for (int y = area.y; y < area.y + area.height; ++y) {

@@ -75,6 +75,8 @@ class Image {
 
   // What lies outside this image comes out clear.
   Image Cropped(const PixelRect& area) const;
+  // Each pixel is the mean of four; an odd last row or column is dropped. For opaque pictures.
+  Image Halved() const;
   // Replaces the pixels from `at` on, leaving out what does not fit.
   void Paste(const Image& other, IVec2 at);
   // Repeats the border pixels of `area` outwards, so that filtering at a sprite's edge finds the sprite's own colours.

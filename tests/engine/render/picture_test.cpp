@@ -79,6 +79,15 @@ TEST_F(Pictures, QuittingFinishesSavesAndAFailedOneIsReported) {
   EXPECT_THAT(problems, ::testing::ElementsAre(::testing::HasSubstr("blocked")));
 }
 
+TEST(HalvedImage, AveragesEachFourPixelsAndDropsAnOddEdge) {
+  Image image({5, 3}, {255, 255, 255, 255});
+  image.Paste(Image({4, 2}, {0, 40, 0, 255}), {0, 0});
+  image.At(3, 1).r = 200;
+  Image expected({2, 1}, {0, 40, 0, 255});
+  expected.At(1, 0).r = 50;
+  EXPECT_EQ(image.Halved(), expected);
+}
+
 TEST_F(Pictures, JpegKeepsItsWayUpAndDamagedFilesAreRefused) {
   Image image({32, 32}, kWhite);
   image.Paste(Image({32, 16}, kBlack), {0, 0});

@@ -65,7 +65,8 @@ void ArtLibrary::Inline(Drawing& drawing, Element& element, int depth, int& coun
   }
   const std::string href = element.Get("href");
   if (depth == kDeepestInlining) drawing.Refuse(element, fmt::format("\"{}\" inlines itself", href));
-  auto named = Named(href.starts_with(kOwnPrefix) ? href.substr(kOwnPrefix.size()) : href, depth + 1, element.Get("data-pose"));
+  auto named =
+      Named(href.starts_with(kOwnPrefix) ? href.substr(kOwnPrefix.size()) : href, depth + 1, element.Get("data-pose"));
   if (!named) drawing.Refuse(element, fmt::format("there is no drawing \"{}\"", href));
 
   const Box box = named->ViewBox();

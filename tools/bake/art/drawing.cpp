@@ -138,7 +138,8 @@ void Drawing::Pose(std::string_view pose) {
     } else if (value == "none") {
       part->Set("display", "none");
     } else if (std::ranges::any_of(part->children, isChosen)) {
-      std::erase_if(part->children, [&](const auto& child) { return child.Has("data-attachment") && !isChosen(child); });
+      std::erase_if(part->children,
+                    [&](const auto& child) { return child.Has("data-attachment") && !isChosen(child); });
     } else {
       Refuse(*part, fmt::format("\"{}\" has no attachment \"{}\"", id, value));
     }
