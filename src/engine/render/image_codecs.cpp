@@ -22,6 +22,24 @@ SdlSurface Checked(SDL_Surface* surface) {
   return {surface, &SDL_FreeSurface};
 }
 
+// Big-endian; bytes beyond the end count as 0.
+uint32_t NumberAt(ByteView bytes, size_t at, size_t length) {
+  uint32_t number = 0;
+  for (size_t i = at; i < at + length; ++i) number = number << 8 | (i < bytes.size() ? uint8_t(bytes[i]) : 0);
+  return number;
+}
+
+glm::uvec2 ClaimedJpegSize(ByteView bytes) {
+  for (size_t at = 0; (at = bytes.find('\xff', at)) != bytes.npos;) {
+    const uint32_t marker = NumberAt(bytes, ++at, 1);
+    const bool startsFrame = marker >> 4 == 0xc && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (startsFrame) return {NumberAt(bytes, at + 6, 2), NumberAt(bytes, at + 4, 2)};
+    const bool hasLength = marker > 1 && marker != 0xff && (marker < 0xd0 || marker > 0xd9);
+    if (hasLength) at += 1 + NumberAt(bytes, at + 1, 2);
+  }
+  return {0, 0};
+}
+
 // Files have their top row first.
 void* RowOf(SDL_Surface& surface, int y) {
   return static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
@@ -55,11 +73,14 @@ Bytes Encode(const Image& image, Save save) {
 Image Image::Decode(ByteView bytes) {
   StartCodecs();
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
-  const bool png = stream && bytes.starts_with("\x89PNG");
+  const bool png = stream && bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12;
   const bool jpeg = stream && bytes.starts_with("\xff\xd8");
   if (!png && !jpeg) throw ImageError("the picture is neither PNG nor JPEG");
   // The library does not notice the end of the bytes, and would read on through whatever its buffer holds.
   if (png && bytes.rfind("IEND") == bytes.npos) throw ImageError("the picture is cut short");
+  // It would also set aside, and fill, however many gigabytes a few bytes of header ask for.
+  const auto claimed = png ? glm::uvec2(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4)) : ClaimedJpegSize(bytes);
+  if (std::max(claimed.x, claimed.y) > kMaxSide) throw ImageError("the picture is too large");
   auto surface = Checked(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
   Image image({surface->w, surface->h});
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {

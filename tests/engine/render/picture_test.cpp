@@ -100,6 +100,17 @@ TEST_F(Pictures, JpegKeepsItsWayUpAndDamagedFilesAreRefused) {
   }
 }
 
+TEST(ImageFiles, AHugeSizeIsRefusedBeforeAnythingIsDecoded) {
+  const Image image({8, 8});
+  Bytes png = image.EncodePng();
+  Bytes jpeg = image.EncodeJpeg();
+  png[18] = '\x7f';
+  jpeg[jpeg.find("\xff\xc0") + 5] = '\x7f';
+  for (const Bytes& bytes : {png, jpeg}) {
+    EXPECT_THAT([&] { Image::Decode(bytes); }, ::testing::ThrowsMessage<ImageError>(::testing::HasSubstr("too large")));
+  }
+}
+
 TEST_F(Pictures, ADamagedPageIsReportedOnceAndShowsNothing) {
   files["pages/white.texture"].resize(20);
   Show("- {position: [20, 20], SpriteRenderer: white}");
