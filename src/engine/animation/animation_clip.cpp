@@ -9,7 +9,8 @@ namespace engine {
 AnimationClip::AnimationClip(std::string name, const Value& description, NodePose& pose, Reader& reader,
                              std::span<const Ref<ClipSource>> sources, std::span<const std::string_view> otherKeys) {
   const Value& play = description.IsText() ? description : description["play"];
-  _name = play.IsNull() ? std::move(name) : play.AsText();
+  _name = std::move(name);
+  if (!play.IsNull()) _name = play.AsText();
   if (!Borrow(sources) && !play.IsNull()) {
     throw ContentError(play, fmt::format(R"(no rig of "{}" has an animation "{}")", reader.node->Path(), _name));
   }

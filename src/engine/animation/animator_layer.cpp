@@ -116,7 +116,7 @@ void AnimatorLayer::Take(const GraphTransition& transition, const GraphState* ma
 }
 
 const GraphState& AnimatorLayer::EntryOf(const GraphState& target) {
-  if (!target.IsMachine()) return target;
+  if (!target.IsMachine()) return target;  // NOLINT(bugprone-return-const-ref-from-parameter): the graph owns it
   const GraphTransition* entry = Choose(target.entry);
   return EntryOf(entry ? *entry->to : *target.children.front());
 }

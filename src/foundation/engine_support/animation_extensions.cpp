@@ -36,6 +36,7 @@ float AnimationCurveExtensions::Duration(const Curve& curve) {
 
 Curve AnimationCurveExtensions::Inverse(const Curve& curve) {
   std::vector<Curve::Key> keys;
+  keys.reserve(curve.keys.size());
   for (const Curve::Key& key : curve.keys) keys.push_back({key.value, key.time});
   std::ranges::stable_sort(keys, {}, &Curve::Key::time);
   for (size_t i = 0; i < keys.size(); ++i) {

@@ -25,7 +25,7 @@ std::string Normalize(std::string_view path) {
 
 std::string MakeRelative(std::string_view root, std::string_view path) {
   if (!root.starts_with('/')) throw ArgumentError(fmt::format("root path is not absolute : '{}'", root));
-  const std::string normal = Normalize(path);
+  std::string normal = Normalize(path);
   if (!normal.starts_with('/')) return normal;
   const fs::path target = fs::path(normal).lexically_normal();
   const fs::path way = target.parent_path().lexically_relative(fs::path(Normalize(root)).lexically_normal());

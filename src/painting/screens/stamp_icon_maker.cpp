@@ -32,6 +32,7 @@ void UnlockStickerInfo::Describe(Type<UnlockStickerInfo>& type) {
 
 void UnlockStickerInfo::Unlock() const {
   std::vector<std::string> ids;
+  ids.reserve(Stamps.size());
   for (const auto& stamp : Stamps) ids.push_back(stamp->StampUnlockName);
   StampUtility::Unlock(ids);
 }

@@ -83,6 +83,7 @@ Task<> Story::TakeFinalPhoto() const {
 Task<> Story::End() const {
   co_await AnimateEnter(_frame.FinalStateName);
   std::vector<std::shared_ptr<Texture>> icons;
+  icons.reserve(_frame.UnlockStickerInfo.Stamps.size());
   for (const auto& stamp : _frame.UnlockStickerInfo.Stamps) icons.push_back(co_await stamp->MakeStamp());
   const bool reportsFirst = _level == StatLevels::FoxFlower || _level == StatLevels::TuchaNewYear;
   if (!reportsFirst) _frame.UnlockStickerInfo.Unlock();

@@ -45,7 +45,7 @@ std::optional<std::string> BraskBannerMain::ShowBannerIfPossible(std::shared_ptr
 
   std::erase_if(_banners, [](const auto& banner) { return !banner->IsOpen(); });
   Banner& banner = *_banners.emplace_back(std::move(picked));
-  const std::string id = banner.Id();
+  std::string id = banner.Id();
   if (!Show(banner, std::move(parentalControl))) return std::nullopt;
   BannerShown.Raise(id);
   return id;

@@ -75,7 +75,8 @@ int BannerStorage::PickRandomWeighedBannerPriority(const Banners& banners, const
   const uint64_t sum = std::accumulate(levels.begin(), levels.end(), uint64_t{0});
   auto draw = static_cast<int64_t>(sum == 0 ? 0 : Use<Random>()() % sum);
   for (const int level : levels) {
-    if ((draw -= level) < 0) return level;
+    draw -= level;
+    if (draw < 0) return level;
   }
   return 1;
 }

@@ -52,7 +52,7 @@ std::string ForEnglish(const Value& source) {
   static const std::regex kPhonemes(
       "/ *((a[aehowxy]|e[hry]|i[hy]|o[wy]|u[hw]|[cdhjstz]h|ng|[bdfgklmnprstvwyz])[01]?( +|(?=/)))+/");
   static const std::regex kUnreadable("[^A-Za-z0-9 ',.:;!?-]");
-  const std::string text = WithPlainSigns(source.AsText());
+  std::string text = WithPlainSigns(source.AsText());
   if (text.starts_with('/') ? !std::regex_match(text, kPhonemes) : std::regex_search(text, kUnreadable)) {
     throw ContentError(source, "\"" + text + "\" is neither English words nor /phonemes/");
   }

@@ -80,7 +80,8 @@ class Cry {
 
   float operator()(Moment now) {
     const float step = now.hertz * _jitter * kStep;
-    if ((_phase += step) >= 1) {
+    _phase += step;
+    if (_phase >= 1) {
       _phase -= 1;
       _jitter = 1 + _rough * _random.Range(-0.3f, 0.3f);
       _strength = 1 - _rough * _random.Fraction();

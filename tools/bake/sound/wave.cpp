@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -20,7 +19,7 @@ constexpr float kClipLevel = 0.9995f;
 template <class Sample>
 std::vector<Sample> Unpack(engine::ByteView bytes) {
   std::vector<Sample> samples(bytes.size() / sizeof(Sample));
-  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sample));
+  bytes.copy(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(Sample));
   return samples;
 }
 

@@ -89,6 +89,7 @@ void FlowerCharacter::StartIdle() {
 
 void FlowerCharacter::CopyToOthers() const {
   std::vector<Ref<SkeletonRenderer>> others;
+  others.reserve(OtherFlowers.size());
   for (const FlowerDesc& other : OtherFlowers) others.emplace_back(other.Skeleton);
   PaintingUtility::CopyCustomMaterials(*SkeletonAnimator, others);
 }
