@@ -33,7 +33,9 @@ void ParentalButton::OnPointerUp(const PointerEvent&) {
 }
 
 void ParentalButton::OnUpdate() {
-  if (!_timer || (_time += DeltaTime()) < _clickTime) return;
+  if (!_timer) return;
+  _time += DeltaTime();
+  if (_time < _clickTime) return;
   _timer = false;
   Succed.Raise();
 }
