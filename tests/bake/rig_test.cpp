@@ -58,6 +58,29 @@ TEST_F(RigBakeTest, ANamedSlotLiesOnItsChosenPage) {
   ASSERT_EQ(belly.page, 1);
 }
 
+TEST_F(RigBakeTest, AMeshFollowsItsBoneAndFindsItsOwnPixels) {
+  // The outline's last corner lies beyond the picture.
+  constexpr auto kKite = R"(<svg viewBox="0 0 200 200" data-pivot="100 100"><g id="kite" data-pivot="100 100">
+    <g data-slot="sail" data-mesh="60,60 140,60 145,100 140,140 10,140">
+      <rect x="50" y="50" width="100" height="50" fill="#f00"/><rect x="50" y="100" width="100" height="50" fill="#00f"/>
+    </g><rect width="60" height="60" fill="#0f0"/></g></svg>)";
+  const auto kite = bake::RigLayout::Of({bake::Element::Parse(kKite, "kite"), "kite"});
+  Skeleton skeleton(std::make_shared<Rig>("kite", kite.document));
+  const Attachment& sail = *skeleton.AttachmentOf(0);
+  EXPECT_THAT(sail.triangles, ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4));
+
+  const Image& page = kite.pages[sail.page];
+  const auto placeOf = [&](size_t corner) { return sail.uvs.at(corner) * Vec2(page.Size()); };
+  const auto pixelAt = [&](size_t corner) { return page.At(IVec2(placeOf(corner)).x, IVec2(placeOf(corner)).y); };
+  EXPECT_EQ(pixelAt(0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(3), (Pixel{0, 0, 255, 255}));
+  EXPECT_GT(placeOf(4).x, sail.rect.ToRect().x - 0.01f);
+
+  skeleton.pose.bones[skeleton.BoneIndex("kite")].rotate = 90;
+  skeleton.UpdateWorld();
+  EXPECT_LT(glm::distance(skeleton.WorldVertices(0, sail).at(4), Vec2(0.4f, -0.9f)), 0.001f);
+}
+
 TEST_F(RigBakeTest, SharedMotionsAreFittedAndOverridden) {
   Write("base/nod.motion.yaml", R"(animations:
   idle: {length: 2, loop: true, body: {x: 50, y: 50}, tail: {rotate: 5}, eyes: {attachment: [closed, happy]}})");
@@ -83,6 +106,7 @@ TEST_F(RigBakeTest, FaultsNameTheirFileAndLine) {
        "transform"},
       {"owl.rig.svg", "<svg viewBox='0 0 9 9'><g id='a' data-pivot='0 0'/>\n<g id='a' data-pivot='0 0'/></svg>",
        "two bones"},
+      {"owl.rig.svg", "<svg viewBox='0 0 9 9'>\n<g data-slot='a' data-mesh='0,0 9,0 3,3 0,9'/></svg>", "convex"},
       {"a.template.yaml", "name: A\nSkeletonAnimation: {rig: owl, animation: fly}", "no animation \"fly\""},
       {"a.template.yaml", "SkeletonRenderer: owl\nchildren: [{BoneFollower: wing}]", "no bone \"wing\""},
   };

@@ -24,11 +24,20 @@ Attachment ReadAttachment(const Value& value, std::span<const Vec2> pageSizes) {
   Attachment attachment{.page = As<size_t>(value.At("page")), .rect = PixelRect::Nearest(As<Rect>(value.At("rect")))};
   if (attachment.page >= pageSizes.size()) throw ContentError(value, "the rig is damaged");
   const Vec2 pageSize = pageSizes[attachment.page];
-  const auto corners = CornersOf(As<Rect>(value.At("area")));
-  const auto pixels = CornersOf(attachment.rect.ToRect());
-  for (size_t i = 0; i < corners.size(); ++i) {
-    attachment.vertices[i] = corners[i];
-    attachment.uvs[i] = Vec2(pixels[i]) / pageSize;
+  const Rect area = As<Rect>(value.At("area")), pixels = attachment.rect.ToRect();
+  if (const Value* outline = value.Find("mesh")) {
+    attachment.vertices = As<std::vector<Vec2>>(*outline);
+    if (attachment.vertices.size() < 3) throw ContentError(value, "the rig is damaged");
+    for (size_t i = 2; i < attachment.vertices.size(); ++i) {
+      for (const size_t corner : {size_t(0), i - 1, i}) attachment.triangles.push_back(static_cast<uint16_t>(corner));
+    }
+  } else {
+    for (const auto& corner : CornersOf(area)) attachment.vertices.emplace_back(corner);
+    attachment.triangles = {0, 1, 2, 2, 3, 0};
+  }
+  for (const Vec2 vertex : attachment.vertices) {
+    const Vec2 share = (vertex - area.Min()) / (area.Max() - area.Min());
+    attachment.uvs.push_back((pixels.Min() + share * pixels.Size()) / pageSize);
   }
   return attachment;
 }

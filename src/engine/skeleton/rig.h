@@ -2,7 +2,6 @@
 // Any number of skeletons share one.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/render/texture.h"
@@ -10,15 +9,15 @@
 
 namespace engine {
 
-// A picture on a bone: a whole, unrotated rectangle of one of the rig's own pages, drawn as two triangles.
+// A picture on a bone, from an unrotated rectangle of one of the rig's own pages. A region shows all of the rectangle,
+// and a mesh the part within its convex outline.
 struct Attachment {
-  static constexpr std::array<uint16_t, 6> kTriangles{0, 1, 2, 2, 3, 0};
-
   size_t page = 0;
   std::shared_ptr<Texture> texture;  // that page
   PixelRect rect;                    // counted from the page's bottom left
-  std::array<Vec2, 4> vertices{};    // around the bone, anticlockwise from the bottom left
-  std::array<Vec2, 4> uvs{};
+  std::vector<Vec2> vertices;        // around the bone; a region's go anticlockwise from the bottom left
+  std::vector<Vec2> uvs;
+  std::vector<uint16_t> triangles;
 };
 
 class Rig {

@@ -59,9 +59,9 @@ const Attachment* Skeleton::AttachmentOf(size_t slot) const {
   return index == RigPose::kNothing ? nullptr : &_rig->attachments.at(index);
 }
 
-std::array<Vec2, 4> Skeleton::WorldVertices(size_t slot, const Attachment& attachment) const {
+std::vector<Vec2> Skeleton::WorldVertices(size_t slot, const Attachment& attachment) const {
   auto vertices = attachment.vertices;
-  for (Vec2& vertex : vertices) vertex = BoneMatrix(_rig->slots[slot].bone) * Vec3(vertex, 1);
+  for (Vec2& vertex : vertices) vertex = ToWorld(slot, vertex);
   return vertices;
 }
 
@@ -70,7 +70,8 @@ Rect Skeleton::Bounds() const {
   for (size_t slot = 0; slot < pose.shown.size(); ++slot) {
     const Attachment* attachment = AttachmentOf(slot);
     if (!attachment || SlotAlpha(slot) == 0) continue;
-    for (const Vec2 vertex : WorldVertices(slot, *attachment)) {
+    for (const Vec2 local : attachment->vertices) {
+      const Vec2 vertex = ToWorld(slot, local);
       min = glm::min(min, vertex);
       max = glm::max(max, vertex);
     }

@@ -26,7 +26,8 @@ class Skeleton {
 
   // Null when the slot shows nothing.
   const Attachment* AttachmentOf(size_t slot) const;
-  std::array<Vec2, 4> WorldVertices(size_t slot, const Attachment& attachment) const;
+  Vec2 ToWorld(size_t slot, Vec2 vertex) const { return BoneMatrix(_rig->slots[slot].bone) * Vec3(vertex, 1); }
+  std::vector<Vec2> WorldVertices(size_t slot, const Attachment& attachment) const;
   // That of its bone, times those of the bones above.
   float SlotAlpha(size_t slot) const { return _placed[_rig->slots[slot].bone].alpha; }
   // The box around all that shows.

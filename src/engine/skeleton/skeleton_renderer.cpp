@@ -106,16 +106,18 @@ void SkeletonRenderer::Draw(DrawList& list) {
   if (!_skeleton || !list.IsInSight(LocalBounds())) return;
   const auto& slots = _skeleton->GetRig().slots;
   const Material* inUse = material.get();
+  std::vector<Vertex> vertices;
   for (size_t slot = 0; slot < slots.size(); ++slot) {
     const Attachment* attachment = _skeleton->AttachmentOf(slot);
     if (!attachment) continue;
     const auto own = SlotMaterial(slots[slot].name);
     if (const Material* wanted = own ? own.get() : material.get(); wanted != inUse) list.SetMaterial(inUse = wanted);
 
-    const auto corners = _skeleton->WorldVertices(slot, *attachment);
-    std::array<Vertex, 4> vertices;
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {Vec3(corners[i], 0), attachment->uvs[i]};
-    list.AddTriangles(attachment->texture.get(), vertices, Attachment::kTriangles,
+    vertices.resize(attachment->vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      vertices[i] = {Vec3(_skeleton->ToWorld(slot, attachment->vertices[i]), 0), attachment->uvs[i]};
+    }
+    list.AddTriangles(attachment->texture.get(), vertices, attachment->triangles,
                       color.WithAlpha(color.a * _skeleton->SlotAlpha(slot)));
   }
 }

@@ -20,27 +20,32 @@ void SkeletonTarget::CacheValues() {
   if (!attachment)
     throw std::runtime_error(fmt::format("The slot {} of {} shows nothing", TargetSlot, SkeletonAnimator->Label()));
   _attachment = *attachment;
+  _vertices.resize(attachment->vertices.size());
   NoAllocUpdateData();
 }
 
 void SkeletonTarget::NoAllocUpdateData() {
-  _vertices = SkeletonAnimator->GetSkeleton().WorldVertices(_slot, _attachment);
+  const Skeleton& skeleton = SkeletonAnimator->GetSkeleton();
+  for (size_t i = 0; i < _vertices.size(); ++i) _vertices[i] = skeleton.ToWorld(_slot, _attachment.vertices[i]);
 }
 
 SkeletonTarget::Spot SkeletonTarget::SpotAt(Vec3 worldPoint) const {
-  const auto [uv, inside] = Transfer(SkeletonAnimator->GetNode().ToLocal(worldPoint), _vertices, _attachment.uvs);
-  return {uv, inside};
+  const Vec2 point = SkeletonAnimator->GetNode().ToLocal(worldPoint);
+  const auto corner = [&](size_t i) { return Vertices()[Triangles()[i]]; };
+  bool inside = false;
+  for (size_t i = 0; i < Triangles().size() && !inside; i += 3) {
+    inside = BrushUtility::IsInTriangle(corner(i), corner(i + 1), corner(i + 2), point);
+  }
+  return {Transfer(point, Vertices(), UVs()), inside};
 }
 
 Vec3 SkeletonTarget::WorldPointAt(Vec2 uv) const {
-  return SkeletonAnimator->GetNode().ToWorld(Vec3(Transfer(uv, _attachment.uvs, _vertices).first, 0));
+  return SkeletonAnimator->GetNode().ToWorld(Vec3(Transfer(uv, UVs(), Vertices()), 0));
 }
 
-// An attachment is a parallelogram, so its first triangle maps the whole plane as well as any other would.
-std::pair<Vec2, bool> SkeletonTarget::Transfer(Vec2 point, std::span<const Vec2> from, std::span<const Vec2> to) {
-  const bool inside = BrushUtility::IsInTriangle(from[0], from[1], from[2], point) ||
-                      BrushUtility::IsInTriangle(from[2], from[3], from[0], point);
-  return {BrushUtility::GetPointInTriangleFromUV(point, from, to, 0, 1, 2), inside};
+// An attachment moves with one bone, so its first triangle maps the whole plane as well as any other would.
+Vec2 SkeletonTarget::Transfer(Vec2 point, std::span<const Vec2> from, std::span<const Vec2> to) {
+  return BrushUtility::GetPointInTriangleFromUV(point, from, to, 0, 1, 2);
 }
 
 }  // namespace Tintwork

@@ -23,6 +23,9 @@ class SkeletonTarget {
 
   const std::shared_ptr<Texture>& CurrentTexture() const { return _attachment.texture; }
   const PixelRect& CurrentRect() const { return _attachment.rect; }
+  const std::vector<Vec2>& Vertices() const { return _vertices; }
+  const std::vector<Vec2>& UVs() const { return _attachment.uvs; }
+  const std::vector<uint16_t>& Triangles() const { return _attachment.triangles; }
 
   // Both go on beyond the slot's edges.
   Spot SpotAt(Vec3 worldPoint) const;
@@ -37,11 +40,11 @@ class SkeletonTarget {
   bool IgnoreInside = true;
 
  private:
-  static std::pair<Vec2, bool> Transfer(Vec2 point, std::span<const Vec2> from, std::span<const Vec2> to);
+  static Vec2 Transfer(Vec2 point, std::span<const Vec2> from, std::span<const Vec2> to);
 
   size_t _slot = 0;
   Attachment _attachment;
-  std::array<Vec2, 4> _vertices{};  // in the skeleton's space
+  std::vector<Vec2> _vertices;  // in the skeleton's space
 };
 
 }  // namespace Tintwork

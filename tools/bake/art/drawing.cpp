@@ -66,14 +66,16 @@ void Drawing::Refuse(const Element& element, std::string_view problem) const {
   throw engine::ContentError(fmt::format("{}:{}: {}", file, element.line, problem));
 }
 
-std::vector<float> Drawing::Numbers(const Element& element, std::string_view attribute, size_t count) const {
+std::vector<float> Drawing::Numbers(const Element& element, std::string_view attribute,
+                                    std::optional<size_t> count) const {
   if (!element.Has(attribute)) return {};
   std::string text = element.Get(attribute);
   std::ranges::replace(text, ',', ' ');
   std::istringstream stream(text);
   std::vector<float> numbers{std::istream_iterator<float>(stream), {}};
-  if (numbers.size() != count || !stream.eof()) {
-    Refuse(element, fmt::format("{} must hold {} number(s), not \"{}\"", attribute, count, element.Get(attribute)));
+  if ((count && numbers.size() != *count) || !stream.eof()) {
+    const std::string wanted = count ? std::to_string(*count) : "only";
+    Refuse(element, fmt::format("{} must hold {} number(s), not \"{}\"", attribute, wanted, element.Get(attribute)));
   }
   return numbers;
 }

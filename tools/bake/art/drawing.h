@@ -25,7 +25,8 @@ struct Drawing {
   engine::Vec2 Pivot() const { return Point(root, "data-pivot", ViewBox().Center()); }
 
   // An attribute of one of its elements. Numbers is empty for an absent one; a malformed one throws ContentError.
-  std::vector<float> Numbers(const Element& element, std::string_view attribute, size_t count) const;
+  std::vector<float> Numbers(const Element& element, std::string_view attribute,
+                             std::optional<size_t> count = {}) const;
   float Number(const Element& element, std::string_view attribute, float otherwise) const;
   engine::Vec2 Point(const Element& element, std::string_view attribute, engine::Vec2 otherwise) const;
   [[noreturn]] void Refuse(const Element& element, std::string_view problem) const;

@@ -4,6 +4,7 @@
 #include "bake/package_plan.h"
 #include "bake/rig/rig_layout.h"
 #include "bake/rig/rig_motions.h"
+#include "bake/rig/rig_parts.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace bake {
@@ -32,13 +33,16 @@ Image Frame(const Skeleton& skeleton, const std::vector<Image>& pages, const Rec
     const Attachment* attachment = skeleton.AttachmentOf(slot);
     if (!attachment) continue;
     const auto corners = skeleton.WorldVertices(slot, *attachment);
-    const glm::mat2 toQuad = glm::inverse(glm::mat2(corners[1] - corners[0], corners[3] - corners[0]));
+    const auto& uvs = attachment->uvs;
+    const Image& page = pages[attachment->page];
+    const glm::mat2 sides(corners[1] - corners[0], corners[2] - corners[0]);
+    if (glm::determinant(sides) == 0) continue;
+    const glm::mat2 toUv = glm::mat2(uvs[1] - uvs[0], uvs[2] - uvs[0]) * glm::inverse(sides);
     for (int i = 0; i < cell * cell; ++i) {
       const Vec2 point = view.Min() + view.Size() * (Vec2(i % cell, i / cell) + 0.5f) / static_cast<float>(cell);
-      const Vec2 inQuad = toQuad * (point - corners[0]);
-      if (!Rect{0, 0, 1, 1}.Contains(inQuad)) continue;
-      const Rect rect = attachment->rect.ToRect();
-      const Vec4 ink = Sample(pages[attachment->page], rect.Min() + rect.Size() * inQuad) * skeleton.SlotAlpha(slot);
+      if (!Encloses(corners, point)) continue;
+      const Vec2 uv = uvs[0] + toUv * (point - corners[0]);
+      const Vec4 ink = Sample(page, uv * Vec2(page.Size())) * skeleton.SlotAlpha(slot);
       Pixel& pixel = frame.Pixels()[i];
       pixel = Pixel::From(Color::From(ink + pixel.ToColor().ToVec4() * (1 - ink.a)));
     }

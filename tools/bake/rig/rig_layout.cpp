@@ -66,9 +66,14 @@ class LayoutMaker {
   int Keep(const RigParts::Slot& slot, Cutout cutout) {
     if (cutout.image.Pixels().empty()) return RigPose::kNothing;
     // A clear pixel all round keeps the edges smooth when the bone turns.
-    const float pixel = 1 / _drawing.Scale();
-    cutout = {cutout.image.Cropped(PixelRect::Of(cutout.image.Size()).Grown(1)),
-              Box::Between(cutout.box.Min() - pixel, cutout.box.Max() + pixel)};
+    int pixels = 1;
+    for (const Vec2 corner : slot.mesh) {  // which must not reach a neighbour on the page
+      const Vec2 beyond = glm::max(cutout.box.Min() - corner, corner - cutout.box.Max()) * _drawing.Scale();
+      pixels = std::max(pixels, static_cast<int>(std::ceil(std::max(beyond.x, beyond.y))));
+    }
+    const float margin = static_cast<float>(pixels) / _drawing.Scale();
+    cutout = {cutout.image.Cropped(PixelRect::Of(cutout.image.Size()).Grown(pixels)),
+              Box::Between(cutout.box.Min() - margin, cutout.box.Max() + margin)};
     auto same = std::ranges::find_if(_pictures, [&](const Picture& other) {
       return other.slot == &slot && other.cutout.box == cutout.box && other.cutout.image == cutout.image;
     });
@@ -103,11 +108,16 @@ class LayoutMaker {
 
   Value Describe(const Picture& picture, size_t page, const PixelRect& rect) const {
     const Box& box = picture.cutout.box;
-    const Vec2 bottomLeft = InWorld(Vec2(box.x, box.y + box.height) - _parts.bones[picture.slot->bone].pivot);
-    return Value::Map(
+    const Vec2 pivot = _parts.bones[picture.slot->bone].pivot;
+    const Vec2 bottomLeft = InWorld(Vec2(box.x, box.y + box.height) - pivot);
+    Value attachment = Value::Map(
         {{"page", Value::Number(static_cast<double>(page))},
          {"rect", Write(rect.ToRect())},
          {"area", Write(Rect::Between(bottomLeft, bottomLeft + box.Size() / _drawing.UnitsPerWorldUnit()))}});
+    Value mesh = Value::List();
+    for (const Vec2 corner : picture.slot->mesh) mesh.Add(Write(InWorld(corner - pivot)));
+    if (!mesh.Items().empty()) attachment.Set("mesh", std::move(mesh));
+    return attachment;
   }
 
   const Drawing& _drawing;

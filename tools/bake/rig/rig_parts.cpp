@@ -24,6 +24,18 @@ void CollectSkins(const Element& element, std::vector<std::string>& skins) {
   for (const Element& child : element.children) CollectSkins(child, skins);
 }
 
+// Its sign tells on which side of the outline's edge the point is.
+float SideOf(std::span<const engine::Vec2> outline, size_t edge, engine::Vec2 point) {
+  return glm::determinant(glm::mat2(outline[(edge + 1) % outline.size()] - outline[edge], point - outline[edge]));
+}
+
+bool IsConvex(std::span<const engine::Vec2> outline) {
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (!Encloses(outline, outline[i]) || SideOf(outline, i, outline[(i + 2) % outline.size()]) == 0) return false;
+  }
+  return true;
+}
+
 class Splitter {
  public:
   explicit Splitter(const Drawing& drawing) : _drawing(drawing) {}
@@ -97,6 +109,7 @@ class Splitter {
   void AddNamedSlot(const Element& group, size_t bone, int page) {
     RefuseInnerBones(group);
     RigParts::Slot slot{group.Get("data-slot"), bone, PageOf(group, page)};
+    slot.mesh = MeshOf(group);
     if (IsTaken(slot.name)) _drawing.Refuse(group, fmt::format("there are two slots \"{}\"", slot.name));
     for (const Element& child : group.children) {
       if (IsAlternative(child)) AddAlternative(slot, child);
@@ -107,6 +120,17 @@ class Splitter {
       for (auto& choice : slot.choices) choice.elements.push_back(&child);
     }
     AddSlot(std::move(slot));
+  }
+
+  std::vector<engine::Vec2> MeshOf(const Element& group) const {
+    if (!group.Has("data-mesh")) return {};
+    const auto numbers = _drawing.Numbers(group, "data-mesh");
+    std::vector<engine::Vec2> outline;
+    for (size_t i = 1; i < numbers.size(); i += 2) outline.emplace_back(numbers[i - 1], numbers[i]);
+    if (numbers.size() % 2 != 0 || outline.size() < 3 || !IsConvex(outline)) {
+      _drawing.Refuse(group, "a mesh is the corners of a convex outline");
+    }
+    return outline;
   }
 
   bool IsTaken(const std::string& name) const { return std::ranges::count(_parts.slots, name, &RigParts::Slot::name); }
@@ -127,6 +151,16 @@ class Splitter {
 };
 
 }  // namespace
+
+bool Encloses(std::span<const engine::Vec2> outline, engine::Vec2 point) {
+  bool left = false, right = false;
+  for (size_t edge = 0; edge < outline.size(); ++edge) {
+    const float side = SideOf(outline, edge, point);
+    left |= side > 0;
+    right |= side < 0;
+  }
+  return !(left && right);
+}
 
 RigParts RigParts::Of(const Drawing& drawing) { return Splitter(drawing).Split(); }
 

@@ -1,9 +1,14 @@
 // A rig's drawing taken apart into bones and slots (docs/content/rigs.md). It points into the drawing.
 #pragma once
 
+#include <span>
+
 #include "bake/art/drawing.h"
 
 namespace bake {
+
+// Whether the point is within a convex outline or on its edge, whichever way the outline runs.
+bool Encloses(std::span<const engine::Vec2> outline, engine::Vec2 point);
 
 struct RigParts {
   struct Bone {
@@ -21,6 +26,7 @@ struct RigParts {
     size_t bone = 0;
     int page = 0;
     std::vector<Choice> choices;
+    std::vector<engine::Vec2> mesh;  // its outline in the viewBox, or empty
   };
 
   // Throws ContentError.
