@@ -11,6 +11,14 @@ void PlayAnimation::Describe(Type<PlayAnimation>& type) {
   type.Field("target", &PlayAnimation::_target).Field("name", &PlayAnimation::_name);
 }
 
+void PlayAnimation::Check() const {
+  if (!_target) throw ContentError("an animation needs a target");
+  const auto animator = _target->Get<Animator>();
+  const auto player = _target->Get<ClipPlayer>();
+  if (animator ? animator->HasState(_name) : player && player->Find(_name)) return;
+  throw ContentError("\"" + _target->name + "\" has no animation \"" + _name + "\"");
+}
+
 void PlayAnimation::OnEnter() {
   if (const auto animator = _target->Get<Animator>()) {
     animator->Restart(_name);

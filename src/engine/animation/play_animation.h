@@ -10,6 +10,7 @@ namespace engine {
 class PlayAnimation : public FsmAction {
  public:
   static void Describe(Type<PlayAnimation>& type);
+  void Check() const override;
   void OnEnter() override;
 
  private:

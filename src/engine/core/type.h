@@ -143,6 +143,11 @@ class Type {
     _info.checks.emplace_back([check](void* self, Reader& reader) { (static_cast<T*>(self)->*check)(reader); });
     return *this;
   }
+  // For checks that look at what other components' checks have set up.
+  Type& CheckedLast() {
+    _info.checkedLast = true;
+    return *this;
+  }
 
  private:
   template <class F, class Owner>

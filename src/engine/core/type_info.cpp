@@ -115,6 +115,7 @@ void detail::Inherit(TypeInfo& info, const TypeInfo& base, void* (*upcast)(void*
     Rebase(dependency.locate, upcast);
     info.dependencies.push_back(std::move(dependency));
   }
+  info.checkedLast |= base.checkedLast;
   for (auto check : base.checks) {
     Rebase(check, upcast);
     info.checks.push_back(std::move(check));

@@ -77,6 +77,7 @@ struct TypeInfo {
   std::vector<MethodInfo> methods;
   std::vector<DependencyInfo> dependencies;
   std::vector<std::function<void(void* self, Reader& reader)>> checks;
+  bool checkedLast = false;
 };
 
 template <class T>

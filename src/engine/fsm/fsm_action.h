@@ -9,6 +9,8 @@ class StateMachine;
 
 class FsmAction : public Object {
  public:
+  // When the machine's document has been read. Throws ContentError.
+  virtual void Check() const {}
   // Once, when the machine is created.
   virtual void OnCreate() {}
   // The state's next action waits until this one calls Finish, here or later.

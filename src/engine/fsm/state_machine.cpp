@@ -20,7 +20,8 @@ void StateMachine::Describe(Type<StateMachine>& type) {
   type.Field("states", &StateMachine::_states)
       .Field("on", &StateMachine::_on)
       .Method("SendEvent", &StateMachine::SendEvent)
-      .Check(&StateMachine::CheckTargets);
+      .Check(&StateMachine::CheckTargets)
+      .CheckedLast();
 }
 
 void StateMachine::CheckTargets(Reader&) {
@@ -34,6 +35,7 @@ void StateMachine::CheckTargets(Reader&) {
   for (const auto& [name, state] : _states) {
     for (const auto& transition : state.on) check(transition.second);
     if (!state.then.empty()) check(state.then);
+    for (const auto& action : state.actions) action->Check();
   }
 }
 

@@ -104,6 +104,7 @@ void GraphBuilder::ReadFields(const Roots& roots) {
     });
   }
   const bool allRead = _faults.empty();  // a check may rely on that
+  std::ranges::stable_partition(_unread, [](const Unread& unread) { return !unread.type->checkedLast; });
   for (const auto& [component, type, fields] : allRead ? std::span(_unread) : std::span<Unread>()) {
     _reader.node = &component->GetNode();
     for (const auto& check : type->checks) Collecting(*fields, [&] { check(SelfOf(*component), _reader); });

@@ -285,6 +285,18 @@ TEST_F(AnimatorTest, AClipPlayerSamplesPlaysBothWaysAndIsAwaitedByAFlow) {
   EXPECT_FLOAT_EQ(actor->LocalPosition().x, 18);
 }
 
+TEST_F(AnimatorTest, AFlowMayNameOnlyAnimationsThatExistWhereverTheyAreWritten) {
+  for (const char* player : {"Animator: {states: {out: }}", "ClipPlayer: {clips: {out: {length: 1}}}"}) {
+    const auto build = [&](const std::string& name) {
+      const auto flow = "\nStateMachine: {states: {Act: {do: {PlayAnimation: {target: ., name: " + name + "}}}}}, ";
+      GraphBuilder::BuildScene(Value::Map({{"nodes", testing_support::Yaml(Actor(flow + player))}}), nullptr);
+    };
+    EXPECT_NO_THROW(build("out")) << player;
+    EXPECT_THAT([&] { build("in"); },
+                ::testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(":3: "), HasSubstr("no animation \"in\""))));
+  }
+}
+
 TEST_F(AnimatorTest, RefusesBadGraphsWithTheirLine) {
   const std::pair<const char*, const char*> kCases[] = {
       {"{then: B}", "no state \"B\""},
