@@ -201,6 +201,11 @@ TEST_F(MathsStageTest, ThePanCountsItsAnimalsAloudAndGivesThemBackClean) {
   EXPECT_EQ(pan->GetSlotForAnimal(-9, AnimalType::Lion)->name, "Front0");
 }
 
+TEST_F(MathsStageTest, AnAnimalIsAskedForByItsNameWithoutTheBlanksAroundIt) {
+  EXPECT_EQ(spawner->SpawnAnimal(" Lion ", {9, -3, 0}, kNoRotation).name, "Lion");
+  EXPECT_TRUE(spawner->SpawnAnimal("  ", {9, -3, 0}, kNoRotation).Get<Animal>()) << "any kind";
+}
+
 TEST_F(MathsStageTest, TheScaleEndsOnTheLastTiltAskedFor) {
   const auto scale = FindFirst<Scale>();
   Run(scale->ToRight());

@@ -27,15 +27,38 @@ void AnimalAnimationController::SetSkin(size_t index) const {
   Require<SkeletonRenderer>().GetSkeleton().SetSkin(names[index < names.size() ? index : 0]);
 }
 
-void ScaleAnimationController::Tilt(ScaleState state) {
-  SetFlag(BALANCE, state == ScaleState::Idle);
-  SetFlag(LEFT, state == ScaleState::Left);
-  SetFlag(RIGHT, state == ScaleState::Right);
+void ScaleAnimationController::Move() {
+  SetFlag(START);
+  SetFlag(STOP, false);
 }
 
-void ScaleAnimationController::SetRiding(bool riding) {
-  SetFlag(START, riding);
-  SetFlag(STOP, !riding);
+void ScaleAnimationController::Stop() {
+  SetFlag(STOP);
+  SetFlag(START, false);
+}
+
+void ScaleAnimationController::ToLeft() {
+  SetFlag(BALANCE, false);
+  SetFlag(RIGHT, false);
+  SetFlag(LEFT);
+}
+
+void ScaleAnimationController::ToRight() {
+  SetFlag(BALANCE, false);
+  SetFlag(LEFT, false);
+  SetFlag(RIGHT);
+}
+
+void ScaleAnimationController::ToBalance() {
+  SetFlag(RIGHT, false);
+  SetFlag(LEFT, false);
+  SetFlag(BALANCE);
+}
+
+void ScaleAnimationController::Tilt(ScaleState state) {
+  if (state == ScaleState::Left) return ToLeft();
+  if (state == ScaleState::Right) return ToRight();
+  ToBalance();
 }
 
 void ScaleFaderAnimationController::Describe(Type<ScaleFaderAnimationController>& type) {

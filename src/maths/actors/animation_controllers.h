@@ -70,15 +70,12 @@ class ScaleAnimationController : public BaseAnimationController {
  public:
   static constexpr auto LEFT = "Left", RIGHT = "Right", BALANCE = "Balance", START = "Start", STOP = "Stop";
 
-  void Move() { SetRiding(true); }
-  void Stop() { SetRiding(false); }
-  void ToLeft() { Tilt(ScaleState::Left); }
-  void ToRight() { Tilt(ScaleState::Right); }
-  void ToBalance() { Tilt(ScaleState::Idle); }
+  void Move();
+  void Stop();
+  void ToLeft();
+  void ToRight();
+  void ToBalance();
   void Tilt(ScaleState state);
-
- private:
-  void SetRiding(bool riding);
 };
 
 class ScaleFaderAnimationController : public Component {

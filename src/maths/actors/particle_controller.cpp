@@ -10,10 +10,8 @@ void ParticleController::Describe(Type<ParticleController>& type) {
 }
 
 void ParticleController::Play() {
-  for (const auto& particle : _particles) {
-    particle->SetActive(true);
-    Start(*this, Stop(particle));
-  }
+  for (const auto& particle : _particles) particle->SetActive(true);
+  for (const auto& particle : _particles) Start(*this, Stop(particle));
 }
 
 Task<> ParticleController::Stop(Ref<Node> particle) const {

@@ -30,7 +30,7 @@ void MusicController::OnStart() {
 void MusicController::StartIntroPlaylist() {
   Day = true;
   _musicPlaylistController->PlayClip(DAY_INTRO);
-  _musicPlaylistController->QueueClip(DAY_THEME);
+  _musicPlaylistController->QueueClip(Day ? DAY_THEME : NIGHT_THEME);
 }
 
 void MusicController::InitiateLevelCompletedPlaylist() {

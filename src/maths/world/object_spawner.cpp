@@ -4,6 +4,7 @@
 
 #include "engine/core/type.h"
 #include "foundation/generic/enumerable_extensions.h"
+#include "foundation/generic/string_extensions.h"
 
 namespace Vyx::Arithmetic {
 
@@ -15,7 +16,7 @@ void ObjectSpawner::Describe(Type<ObjectSpawner>& type) {
 }
 
 Node& ObjectSpawner::SpawnAnimal(const std::string& animalName, Vec3 position, Quat rotation) const {
-  return Place(ObjectPoolManager->GetAnimal(animalName), position, rotation);
+  return Place(ObjectPoolManager->GetAnimal(std::string(StringExtensions::Trim(animalName))), position, rotation);
 }
 
 Node& ObjectSpawner::SpawnHelper(Vec3 position, Quat rotation, const std::string& helperName) const {

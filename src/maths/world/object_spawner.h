@@ -10,7 +10,7 @@ class ObjectSpawner : public SceneObject {
  public:
   static void Describe(Type<ObjectSpawner>& type);
 
-  // An empty name gives any.
+  // An empty name gives any; for an animal, so does one of blanks.
   Node& SpawnAnimal(const std::string& animalName, Vec3 position, Quat rotation) const;
   Node& SpawnHelper(Vec3 position, Quat rotation, const std::string& helperName) const;
   Node& SpawnHelperWithNumbers(Vec3 position, Quat rotation, const std::string& helperName) const;
