@@ -72,10 +72,12 @@ void QuovSnapRect::OnUpdate() {
   if (nextButton) nextButton->SetActive(nearest != PageCount() - 1);
   if (prevButton) prevButton->SetActive(nearest != 0);
   if (!_lerp) return;
-  const Vec2 position = Lerp(_container->AnchoredPosition(), _lerpTo, decelerationRate * DeltaTime());
-  _lerp = glm::distance(position, _lerpTo) >= 0.5f;
-  _container->SetAnchoredPosition(_lerp ? position : _lerpTo);
-  _scrollRectComponent->velocity = Vec2(0);
+  _container->SetAnchoredPosition(Lerp(_container->AnchoredPosition(), _lerpTo, decelerationRate * DeltaTime()));
+  if (glm::distance(_container->AnchoredPosition(), _lerpTo) < 0.5f) {
+    _container->SetAnchoredPosition(_lerpTo);
+    _lerp = false;
+    _scrollRectComponent->velocity = Vec2(0);
+  }
   if (_showPageSelection) SetPageSelection(nearest);
 }
 
@@ -122,10 +124,12 @@ void QuovSnapRect::SetPageSelection(int index) {
   ShowIcon(index, selectedPage);
 }
 
-// An icon without a size of its own follows its sprite's.
 void QuovSnapRect::ShowIcon(int index, const std::shared_ptr<Sprite>& sprite) const {
   if (index < 0 || index >= std::ssize(_pageSelectionImages)) return;
-  if (const auto& image = _pageSelectionImages[index]) image->sprite = sprite;
+  const auto& image = _pageSelectionImages[index];
+  if (!image) return;
+  image->sprite = sprite;
+  if (const auto size = image->NaturalSize()) UiRect::Of(image->GetNode()).SetSize(*size);
 }
 
 void ScrollSnapRect::OnStart() {
