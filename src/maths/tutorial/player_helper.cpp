@@ -48,7 +48,10 @@ void PlayerHelper::StartHelper() {
 Task<> PlayerHelper::PlayLevel() {
   for (;;) {
     co_await Until([this] { return !Blocked && _moves(); });
-    if (const auto move = _moves()) co_await _hand.Carry(*move, _setings.Speed, false);
+    if (auto move = _moves()) {
+      if (move->object.As<MovableNumber>()) move->grip = move->object->GetNode();  // the hand holds the card itself
+      co_await _hand.Carry(*move, _setings.Speed, false);
+    }
     co_await Seconds(_pauseBetweenMoves);
   }
 }

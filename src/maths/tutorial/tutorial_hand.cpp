@@ -1,12 +1,8 @@
 #include "maths/tutorial/tutorial_hand.h"
 
-#include "engine/core/waits.h"
 #include "engine/tween/tween.h"
 
 namespace Vyx::Arithmetic {
-namespace {
-constexpr float kPauseAtEitherEnd = 0.25f;  // lets a small child's eyes catch up
-}  // namespace
 
 void LetGoOf(MovableObject& object, bool fake) {
   object.FakeDrop = fake;
@@ -21,9 +17,7 @@ Task<> TutorialHand::Carry(HandMove move, float speed, bool fake) {
   _held->DragByTutor = true;
   ShowHand(*move.grip);
   _held->OnBeginDrag();
-  co_await Seconds(kPauseAtEitherEnd);
   co_await TweenMove(_held->GetNode(), move.target, speed).BySpeed().With(Ease::Linear);
-  co_await Seconds(kPauseAtEitherEnd);
   Release(fake);
 }
 
