@@ -44,7 +44,11 @@ TEST_P(MathsAutoPlayTest, TheWandWinsTheLevelWithNoMoveToSpareAndGivesTheNextOne
   const bool cards = Current().Minigame != MinigameType::NumberAnimals;
   const int needed = !cards ? Left() - Right() : Current().Minigame == MinigameType::AnimalsNumbers ? 1 : 2;
   EXPECT_FALSE(FindNode("Screen/Next"));
-  Play("tap Screen/Next\nuntil stat Math_NUM_LEVEL_COMPLETED");
+  Play("tap Screen/Next");
+  session->WaitUntil("the hand", IsHandShown, 5);
+  // On a card itself, where a demonstration shows it on the card's anchor; on an animal's anchor.
+  EXPECT_EQ(FindNode("Hand(Clone)")->Parent() == &Held()->GetNode(), cards);
+  Play("until stat Math_NUM_LEVEL_COMPLETED");
   EXPECT_EQ(Drops(), needed);
   EXPECT_EQ(Left(), Right());
   EXPECT_FALSE(session->Printed("sound Lose"));
