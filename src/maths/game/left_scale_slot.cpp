@@ -78,8 +78,8 @@ Task<> LeftScaleSlot::TransformNumbersIntoOne(bool sum) {
     Node& result = ObjectSpawner->SpawnNumber(_number, _centerSlot->Position());
     PlaceOn(result, *_centerSlot);
     Numbers.emplace_back(result);
-    result.Require<MovableNumber>().SetOnSlot(true);
     SoundExtensions::PlayNumberSound(_number);
+    result.Require<MovableNumber>().SetOnSlot(true);
   });
 }
 
