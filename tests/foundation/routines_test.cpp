@@ -49,10 +49,13 @@ TEST_F(RoutinesTest, SetsRunTogetherAndQueuesInTurn) {
 }
 
 TEST_F(RoutinesTest, TheExecutorGoesOnAcrossSceneLoads) {
-  EXPECT_THROW(RoutineExecutor::Instance(), InvalidOperationError);
+  EXPECT_THROW(RoutineExecutor::Instance(), engine::EmptyRefError);
   engine::Node::Create("Executor").Add<RoutineExecutor>();
-  const RoutinePtr routine = RoutineExecutor::StartNewRoutine(Routines::Wait::Seconds(1));
-  EXPECT_TRUE(routine->IsStarted());
+  // A routine that is handed over is wrapped, and the wrapper's first step is taken at once.
+  const auto body = std::make_shared<Routine>(Routines::Wait::Seconds(1));
+  const RoutinePtr routine = RoutineExecutor::StartNewRoutine(body);
+  EXPECT_NE(routine, body);
+  EXPECT_TRUE(body->IsStarted());
   OpenScene("- name: Other");
   Wait(0.9f);
   EXPECT_FALSE(routine->IsFinished());

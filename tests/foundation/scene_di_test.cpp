@@ -133,6 +133,7 @@ TEST_F(SceneDiTest, PathsFindNodesOrSayWhatIsMissing) {
       {"/B", "Can't find game object \"/B\""},
       {"Off", "Can't find game object \"Off\""},
       {"C/X", "Can't find game object \"/A/C/X\""},
+      {"C/../C", "Can't find game object \"/A/C/..\""},
       {"A//C", "Invalid path: A//C"},
       {"A/", "Invalid path: A/"},
       {"/", "Invalid path: /"},

@@ -33,6 +33,7 @@ TEST(StringIDTest, KeepsTheFirstSpelling) {
   EXPECT_EQ(StringID("ЛИСА").ToString(), " Лиса ");
   EXPECT_EQ(first.ToLowcaseString(), "лиса");
   EXPECT_TRUE(StringID("  ") == StringID());
+  EXPECT_TRUE(StringID("\u00A0\u3000") == StringID());
   EXPECT_EQ(StringID::RegistrySize(), size);
 }
 

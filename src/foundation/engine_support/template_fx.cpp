@@ -39,13 +39,17 @@ void TemplateFX::Play(bool rescan, const Pool& poolManager) {
   }
   Collect();
   for (const auto& system : Alive(_cachedParticleSystems)) system->Play();
+  PlayClips(1);
   for (const auto& effect : Alive(_cachedFXs)) effect->Play();
-  PlayAnimations(1, poolManager);
+  PlayAnimators(1);
+  Started(poolManager);
 }
 
 void TemplateFX::Play(float speedFactor, const Pool& poolManager) {
   Collect();
-  PlayAnimations(speedFactor, poolManager);
+  PlayClips(speedFactor);
+  PlayAnimators(speedFactor);
+  Started(poolManager);
 }
 
 void TemplateFX::Stop(bool clear) {
@@ -84,12 +88,15 @@ void TemplateFX::Collect() {
   FillIfEmpty(_cachedAnimators, GetNode());
 }
 
-void TemplateFX::PlayAnimations(float speedFactor, const Pool& poolManager) {
+void TemplateFX::PlayClips(float speedFactor) {
   for (const auto& animation : Alive(_cachedAnimations)) {
     for (ClipState& state : animation->States()) state.speed *= speedFactor;
     animation->SetEnabled(true);
     animation->Play();
   }
+}
+
+void TemplateFX::PlayAnimators(float speedFactor) {
   for (const auto& animator : Alive(_cachedAnimators)) {
     animator->SetEnabled(true);
     animator->speed *= speedFactor;
@@ -98,6 +105,9 @@ void TemplateFX::PlayAnimations(float speedFactor, const Pool& poolManager) {
     // Taken at once, or the end check would see the end of the previous play.
     animator->Update(0);
   }
+}
+
+void TemplateFX::Started(const Pool& poolManager) {
   _isPlaying = true;
   _poolManager = poolManager;
 }

@@ -39,7 +39,10 @@ class TemplateFX : public Component {
 
  private:
   void Collect();
-  void PlayAnimations(float speedFactor, const Pool& poolManager);
+  // Particles, clips, controllable effects, animators: the order in which the parts start.
+  void PlayClips(float speedFactor);
+  void PlayAnimators(float speedFactor);
+  void Started(const Pool& poolManager);
   void CheckEnd();
 
   std::string _animatorState;  // empty for the state that each animator is in

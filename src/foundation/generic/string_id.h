@@ -1,10 +1,12 @@
 // An interned identifier that ignores case and surrounding blanks. Comparing two costs one pointer comparison.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
+#include "foundation/generic/characters.h"
 #include "foundation/generic/string_extensions.h"
 
 namespace Vyx::Generic {
@@ -14,7 +16,7 @@ class StringID {
   StringID() : StringID("") {}
   StringID(const char* str) : StringID(std::string(str ? str : "")) {}
   StringID(const std::string& str) {
-    const std::string key(StringExtensions::Trim(StringExtensions::ToLower(str)));
+    const std::string key = KeyOf(str);
     _id = &Registry().try_emplace(key, Entry{str, key}).first->second;
   }
 
@@ -37,6 +39,14 @@ class StringID {
     std::string OrigStr;
     std::string LowcaseStr;
   };
+
+  // Lowered, and without white space of any script at its ends, so that a blank text is the empty identifier.
+  static std::string KeyOf(const std::string& str) {
+    const std::u32string lowered = Characters::Decode(StringExtensions::ToLower(str));
+    const auto first = std::ranges::find_if_not(lowered, Characters::IsWhiteSpace);
+    const auto last = std::ranges::find_if_not(lowered.rbegin(), lowered.rend(), Characters::IsWhiteSpace).base();
+    return first < last ? Characters::Encode(std::u32string_view(first, last)) : std::string();
+  }
 
   // It only grows, so an entry never moves.
   static std::unordered_map<std::string, Entry>& Registry() {

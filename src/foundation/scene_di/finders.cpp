@@ -36,10 +36,18 @@ Ref<Node> GetFirstActiveChild(const Node& node) {
   return nullptr;
 }
 
+// Only a child: ".." is a name like any other.
+Ref<Node> GetChild(const Node& node, std::string_view name) {
+  for (const auto& child : node.Children()) {
+    if (child->name == name) return child;
+  }
+  return nullptr;
+}
+
 Node& FindFrom(std::span<const std::string_view> names, Node& start) {
   Ref<Node> node = start;
   for (const std::string_view name : names) {
-    const Ref<Node> child = name == MaskFinder::AnyActiveMask ? GetFirstActiveChild(*node) : node->Find(name);
+    const Ref<Node> child = name == MaskFinder::AnyActiveMask ? GetFirstActiveChild(*node) : GetChild(*node, name);
     if (!child) ThrowNotFound(fmt::format("/{}/{}", node->Path(), name));
     node = child;
   }

@@ -1,5 +1,6 @@
 #include "foundation/engine_support/platform/platform_initializer.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 #include <thread>
 
@@ -25,21 +26,52 @@ void LogDevice(const Device& device) {
       settings.QualityProfile, settings.TargetFPS);
 }
 
-// What the engine offers, which may be less than the hardware could.
+using Items = std::vector<std::pair<std::string_view, std::string>>;
+
+// A line for each item.
+std::string Listed(const Items& items) {
+  std::string text;
+  for (const auto& [name, value] : items) text += fmt::format("{}{} = {}", text.empty() ? "" : "\n", name, value);
+  return text;
+}
+
+std::string HostName() {
+  char name[256] = {};
+  return gethostname(name, sizeof name - 1) == 0 ? name : "";
+}
+
+std::string ProcessorType() {
+  utsname system{};
+  return uname(&system) == 0 ? system.machine : "";
+}
+
+// What the engine offers, which may be less than the hardware could. Its graphics device is known only to the
+// renderer, and so is left out.
 void LogSystem() {
-  LogInfo(
-      "System information:\nDeviceModel = {}\nMaxTextureSize = {}\nNonPowerOfTwoTextures = True\nOperatingSystem = "
-      "{}\nProcessorCount = {}",
-      CurrentDevice().model, Image::kMaxSide, CurrentDevice().system, std::thread::hardware_concurrency());
-  std::string features = "RenderTargetCount = 1\n";
-  for (const char* offered : {"ImageEffects", "RenderTextures"})
-    features += fmt::format("Supports{} = True\n", offered);
-  for (const char* lacking : {"3DTextures", "Accelerometer", "ComputeShaders", "Gyroscope", "Instancing",
-                              "LocationService", "Shadows", "VertexPrograms", "Vibration"}) {
-    features += fmt::format("Supports{} = False\n", lacking);
-  }
-  LogInfo("{}SupportsStencil = 0\nSystemMemorySize = {} MB\nSupportsRenderTextureFormat = RGBA8, ", features,
-          sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+  LogInfo("System information:\n{}", Listed({{"DeviceModel", CurrentDevice().model},
+                                             {"DeviceName", HostName()},
+                                             {"DeviceType", "Desktop"},
+                                             {"MaxTextureSize", std::to_string(Image::kMaxSide)},
+                                             {"NonPowerOfTwoTextures", "True"},
+                                             {"OperatingSystem", CurrentDevice().system},
+                                             {"ProcessorCount", std::to_string(std::thread::hardware_concurrency())},
+                                             {"ProcessorType", ProcessorType()}}));
+  const auto megabytes = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20;
+  LogInfo("{}", Listed({{"RenderTargetCount", "1"},
+                        {"Supports3DTextures", "False"},
+                        {"SupportsAccelerometer", "False"},
+                        {"SupportsComputeShaders", "False"},
+                        {"SupportsGyroscope", "False"},
+                        {"SupportsImageEffects", "True"},
+                        {"SupportsInstancing", "False"},
+                        {"SupportsLocationService", "False"},
+                        {"SupportsRenderTextures", "True"},
+                        {"SupportsShadows", "False"},
+                        {"SupportsStencil", "0"},
+                        {"SupportsVertexPrograms", "False"},
+                        {"SupportsVibration", "False"},
+                        {"SystemMemorySize", fmt::format("{} MB", megabytes)},
+                        {"SupportsRenderTextureFormat", "RGBA8, "}}));
 }
 
 void Apply(const DeviceSettings& settings) {

@@ -16,13 +16,17 @@ class IRoutineExecutor {
 
 class RoutineExecutor : public engine::Component, public IRoutineExecutor {
  public:
-  // Throws InvalidOperationError when no scene has one.
+  // Throws EmptyRefError, as for any missing component, when no scene has one.
   static RoutineExecutor& Instance() {
-    if (!_instance) _instance = engine::FindFirst<RoutineExecutor>();
-    if (!_instance) throw InvalidOperationError("Routine Executor is missing in scene!");
+    if (!_instance || _instance->IsDestroyed()) _instance = engine::FindFirst<RoutineExecutor>();
+    if (!_instance) throw engine::EmptyRefError("Routine Executor is missing in scene!");
     return *_instance;
   }
-  static RoutinePtr StartNewRoutine(StepsPtr steps) { return Instance().StartRoutine(std::move(steps)); }
+  // Wraps even a routine in a new one, whose first step is taken here, in the caller.
+  static RoutinePtr StartNewRoutine(StepsPtr steps) {
+    RoutineExecutor& executor = Instance();
+    return executor.StartRoutine(RoutinePtr(Routine::Run(std::move(steps))));
+  }
 
   RoutinePtr StartRoutine(StepsPtr steps) override {
     return _routines.Add(std::dynamic_pointer_cast<IRoutine>(steps) ? steps : Routine::Run(steps));
