@@ -2,5 +2,6 @@
 // look like leaks.
 extern "C" int dlclose(void*) { return 0; }
 
-// ThreadSanitizer cannot see the atomics with which the software graphics driver orders its own threads.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so"; }
+// ThreadSanitizer cannot see the atomics with which uninstrumented libraries order their threads: the software
+// graphics driver's own, and SDL's spin lock over the pixel formats that surfaces on two threads share.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nrace:libSDL2-2.0.so"; }
