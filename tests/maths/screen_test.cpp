@@ -1,4 +1,5 @@
 // The maths game's screen, worked by touch: the gate, the settings, the permission prompt and the difficulty panel.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/mixer.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/text.h"
 #include "launcher/localization/localization.h"
 #include "maths/game/levels_pool.h"
 #include "maths/input/gesture_controller.h"
@@ -72,6 +74,7 @@ TEST_F(MathsScreenTest, OnlyAFullHoldOfTheNamedButtonPassesTheGate) {
   }
   OpenSettings();
   EXPECT_FALSE(FindFirst<ParentControlPopup>() || FindFirst<PermissionPopup>());
+  EXPECT_THAT(FindNode("Panel/Version")->Require<Text>().text, testing::StartsWith("Version "));
   Play("tap Panel/Music\ntap Panel/Sound");
   EXPECT_FALSE(Use<Mixer>().IsMusicOn() || Use<Mixer>().IsSoundOn());
   EXPECT_TRUE(FindNode("Music/Off") && !FindNode("Music/On"));

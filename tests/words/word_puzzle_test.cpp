@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/pointers.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "play/bots/words_bot.h"
@@ -277,6 +278,30 @@ TEST_F(WordPuzzleTest, TheAlbumTurnsOnePageAtAFlick) {
   EXPECT_NEAR(ScreenCenterOf(*FindNode("Page1")).x, 640, 1);
   Play("tap Previous\nwait 1.5");
   EXPECT_FALSE(FindNode("Previous"));
+}
+
+// From 4:3 to 20:9, the scenery of the menu and of the room fills the screen, and a wide screen loses none of the
+// height that 16:9 shows: it sees more of the sides instead.
+TEST(WordSceneryTest, FillsEveryScreenAndAWideOneLosesNoHeight) {
+  for (const IVec2 size : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1600, 720}}) {
+    play::Options options;
+    options.size = size;
+    play::Session session(options);
+    for (const auto& [step, scenery] :
+         {std::pair{"open WordsEng\nwait 6", "Menu/Meadow"}, {"tap Play\nwait 5", "Stage/Room"}}) {
+      play::Play(session, step);
+      const Camera& camera = *Camera::Main();
+      const Vec3 corner = camera.ScreenToPlane({0, 0}), opposite = camera.ScreenToPlane(Vec2(size));
+      const Rect seen = Rect::Between(glm::min(Vec2(corner), Vec2(opposite)), glm::max(Vec2(corner), Vec2(opposite)));
+      const Rect drawn = FindNode(scenery)->Require<SpriteRenderer>().Bounds();
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scenery, size.x, size.y));
+      EXPECT_LE(drawn.x, seen.x);
+      EXPECT_LE(drawn.y, seen.y);
+      EXPECT_GE(drawn.Max().x, seen.Max().x);
+      EXPECT_GE(drawn.Max().y, seen.Max().y);
+      EXPECT_GE(seen.height, 1136.f * 9 / 16 / 80 - 0.01f);
+    }
+  }
 }
 
 }  // namespace

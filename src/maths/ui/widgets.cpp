@@ -2,9 +2,9 @@
 
 #include "engine/core/type.h"
 #include "engine/ui/text.h"
-#include "foundation/generic/string_extensions.h"
 #include "launcher/shell/stat_sender.h"
 #include "maths/audio/sound.h"
+#include "maths/toolkit/version_label.h"
 
 namespace Vyx::Arithmetic {
 
@@ -27,8 +27,7 @@ void ButtonPressSound::Describe(Type<ButtonPressSound>& type) {
 void ButtonPressSound::PlaySoundOnClick() const { SoundExtensions::Play(Sound::ButtonPush); }
 
 void VersionLable::OnStart() {
-  if (const auto version = Use<Assets>().Read("Version"))
-    Require<Text>().text = StringExtensions::Replace(*version + "\n", "Version: ", "");
+  if (auto text = Toolkit::VersionLabelText()) Require<Text>().text = std::move(*text);
 }
 
 }  // namespace Vyx::Arithmetic

@@ -1,5 +1,7 @@
 #include "words/play_field/camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
 #include "engine/tween/tween.h"
@@ -28,11 +30,14 @@ void CameraController::OnRestart() {
 }
 
 void CameraScaler::Describe(Type<CameraScaler>& type) {
-  type.Field("targetWidth", &CameraScaler::targetWidth).Field("pixelsToUniits", &CameraScaler::pixelsToUniits);
+  type.Field("targetWidth", &CameraScaler::targetWidth)
+      .Field("minHeight", &CameraScaler::minHeight)
+      .Field("pixelsToUniits", &CameraScaler::pixelsToUniits);
 }
 
 void CameraScaler::OnUpdate() {
-  const float height = std::nearbyint(static_cast<float>(targetWidth) / ScreenSize().x * ScreenSize().y);
+  const float height = std::max(std::nearbyint(static_cast<float>(targetWidth) / ScreenSize().x * ScreenSize().y),
+                                static_cast<float>(minHeight));
   if (const auto camera = Camera::Main()) camera->orthographicSize = height / pixelsToUniits / 2;
 }
 

@@ -27,12 +27,14 @@ class CameraController : public SceneObject, public IRestartable {
   ScopedTask _unblock;
 };
 
-// Keeps the width in view the same on every screen.
+// Keeps the width in view the same on every screen, unless that would show less than minHeight: a screen wider than
+// that shows more at the sides instead, which the scenery has to reach.
 class CameraScaler : public Component {
  public:
   static void Describe(Type<CameraScaler>& type);
 
   int targetWidth = 1136;
+  int minHeight = 0;
   float pixelsToUniits = 80;
 
  protected:

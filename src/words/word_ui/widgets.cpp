@@ -4,10 +4,10 @@
 #include "engine/core/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/generic/string_extensions.h"
 #include "launcher/localization/localization.h"
 #include "launcher/shell/addresses.h"
 #include "launcher/shell/stat_sender.h"
+#include "maths/toolkit/version_label.h"
 #include "words/edition.h"
 
 namespace Vyx::Puzzle {
@@ -27,11 +27,7 @@ void ButtonStat::OnStart() {
 }
 
 void VersionLable::OnStart() {
-  const auto version = Use<Assets>().Read("Version");
-  if (version)
-    Require<Text>().text =
-        StringExtensions::Replace(Localization::Get("SETTINGS_VERSION"), "{0}",
-                                  StringExtensions::Trim(StringExtensions::Replace(*version, "Version: ", "")));
+  if (auto text = Toolkit::VersionLabelText()) Require<Text>().text = std::move(*text);
 }
 
 void PrivatPolicy::Describe(Type<PrivatPolicy>& type) { type.Method("OpenUrl", &PrivatPolicy::OpenUrl); }
