@@ -1,11 +1,16 @@
+#include "bake/zip_writer.h"
 #include "engine/core/assets.h"
 #include "engine/input/back_key.h"
 #include "engine/input/pointers.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "launcher/localization/localization.h"
 #include "launcher/menu/ferris_wheel.h"
 #include "launcher/menu/ui_controller_quov.h"
+#include "launcher/shell/tovalinka_shared.h"
 #include "launcher_test.h"
+#include "play/bots/launcher_bot.h"
+#include "support/yaml.h"
 
 namespace Tovalinka {
 namespace {
@@ -65,6 +70,43 @@ TEST_F(ShellTest, OnePressOfTheBackKeyDoesOneThing) {
   EXPECT_THAT(Printed("quit"), IsEmpty());
   Play("back");
   EXPECT_THAT(session->Lines(), Contains("quit"));
+}
+
+// The first stand-in fails on a tap, once its start has put the overlay away as a game's does; the second fails at
+// once, under the overlay. Neither listens to the back key, which would quit the app from where they stand.
+TEST_F(ShellTest, AGameWhoseNextSceneIsDamagedCanStillBeLeft) {
+  const struct {
+    const char* start;
+    const char* tap;
+  } cases[] = {
+      {R"yaml(
+nodes:
+  - name: Hud
+    Canvas:
+    StateMachine: {states: {Play: {on: {Go: Go}}, Go: {do: {OpenScene: Next}}}}
+    children: [{name: Next, Button: "Hud:SendEvent(Go)"}])yaml",
+       "Next"},
+      {"nodes: [{name: Film, StateMachine: {states: {Go: {do: {OpenScene: Next}}}}}]", nullptr},
+  };
+  for (const auto& [start, tap] : cases) {
+    Launch();
+    WriteFile(PackageFile(Games::Math),
+              bake::Zip({{"_Start.scene", testing_support::Yaml(start).Encode()}, {"Next.scene", "damaged"}}));
+    play::TapGameIcon(*session, "Math");
+    if (tap) {
+      session->WaitForNode(tap);
+      TovalinkaShared::Instance().LoaderManager()->HideLoading();
+      session->TapWhenFree(tap);
+    }
+    session->WaitUntil("the failed load", [&] { return !Printed("log error Cannot load the scene \"Next\"").empty(); });
+    session->Step(2);
+    EXPECT_FALSE(FindNode("Loading")) << start;
+
+    Play("back");
+    session->WaitUntil("the launcher", play::IsInLauncher);
+    EXPECT_THAT(session->Lines(), Contains("scene _CleanScene"));
+    EXPECT_FALSE(Use<Assets>().Holder("_Start.scene"));
+  }
 }
 
 TEST_F(ShellTest, TheRatingIsAskedOnTheFourthLoadOnly) {

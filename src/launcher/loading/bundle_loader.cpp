@@ -8,6 +8,7 @@
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
 #include "engine/core/worker.h"
+#include "engine/input/back_key.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings_store.h"
@@ -50,6 +51,18 @@ void SetShown(const Ref<Slider>& slider, bool shown) {
   if (slider) slider->GetNode().SetActive(shown);
 }
 
+// A game whose package is damaged beyond its first scene stands where the load failed: perhaps under the overlay, with
+// no way on, and with a back key that leads nowhere or out of the app. Until another scene loads, the back key leaves
+// the game as from its top screen.
+void OfferWayOut() {
+  if (Use<Scenes>().CurrentName() == kLauncherScene) return;  // a game that does not start is the icon's affair
+  TovalinkaShared::Instance().LoaderManager()->HideLoading();
+  Use<BackKey>().Listen(Node::Create("WayOut").Add<Component>(), BackRank::Game, [] {
+    TovalinkaShared::Instance().LoaderManager()->ShowLoading();
+    LoadScene(kCleanScene);
+  });
+}
+
 }  // namespace
 
 void BundleLoader::Describe(Type<BundleLoader>& type) {
@@ -60,6 +73,8 @@ void BundleLoader::OnStart() {
   Downloader().CancelDownloadNotification();
   Downloader().Init();
   LogInfo("{}", _diskUtils->GetFreeSpaceInMb());
+  // The UI root lives on in the game, and goes when the game is left.
+  Use<Scenes>().failed.Connect(*_uiController, [](const std::string&) { OfferWayOut(); });
 }
 
 void BundleLoader::OnPause(bool paused) {
