@@ -63,7 +63,7 @@ void LauncherTest::Leave() {
 std::string LauncherTest::NamedButton() {
   session->WaitForNode("Prompt");
   for (const char* shape : {"circle", "square", "triangle", "star"}) {
-    if (TextOf("Prompt") == fmt::format("Press the {} and hold it for 2 seconds", shape)) return shape;
+    if (TextOf("Prompt") == fmt::format("Press the {} and hold it for 2\u00a0seconds", shape)) return shape;
   }
   throw play::Failure("the gate asks: " + TextOf("Prompt"));
 }
