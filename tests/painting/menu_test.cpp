@@ -48,10 +48,11 @@ TEST_F(PaintingMenu, TheOptionsShowTheMixersStateAndTheBackKeyUnwindsToTheLaunch
   SoundManager::ChangeMusicSettings(false);
   session->Hold(OpenGate(), 2.1f);
   session->Wait(1);
-  EXPECT_FALSE(FindNode("Options/Panel/Music")->Require<Toggle>().IsOn());
-  session->TapWhenFree("Options/Panel/Music");
+  EXPECT_FALSE(FindNode("Options/Panel/Rows/Switches/Music")->Require<Toggle>().IsOn());
+  EXPECT_FALSE(FindNode("Options/Panel/Rows/Links/Privacy")) << "a link without its address";
+  session->TapWhenFree("Options/Panel/Rows/Switches/Music");
   EXPECT_FALSE(Use<Mixer>().musicMuted);
-  session->TapWhenFree("Options/Panel/Support");
+  session->TapWhenFree("Options/Panel/Rows/Links/Support");
   EXPECT_TRUE(session->Printed("open mailto:help@example.org?subject=Support&body=%5B%D0%9D"));
 
   session->Back();

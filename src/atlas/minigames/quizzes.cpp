@@ -7,10 +7,25 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 
 namespace Atlas {
+namespace {
+
+// A copy of a taken answer shrinks away over the row, which closes up at once, so that no touch lands in a row
+// that is still moving. The copy lets touches through to the answer that takes its place.
+void PopOut(const Node& answer) {
+  Node& copy = Instantiate(answer, answer.Parent()->Parent());
+  copy.name = "Taken";
+  copy.SetPosition(answer.Position());
+  copy.Require<UiImage>().touchable = false;
+  copy.Require<Button>().SetEnabled(false);
+  TweenScale(copy, Vec3(0), 0.25f).With(Ease::InBack).OnComplete([&copy] { Destroy(copy); });
+}
+
+}  // namespace
 
 void Minigames::Food() {
   if (!SwitchTo(EGame::Food, ANSWERSNUM)) return;
@@ -48,6 +63,7 @@ void Minigames::ShuffleObjects() {
 
 void Minigames::Judge(int answer, const char* reaction, bool wins) {
   Animal::ActiveVal->Trans->GetInChildren<AudioForAnimator>()->Require<Animator>().Play(reaction, 0, 0);
+  PopOut(*Answers[answer]);
   Destroy(Answers[answer]);
   if (!wins) return;
   Confetti();

@@ -169,6 +169,7 @@ Task<> Gallery::Export(std::filesystem::path file) {
   if (!co_await Confirm->Show(Confirm::SavePicture)) co_return;
   _permissionController->CheckPermission([file](bool permitted) {
     if (permitted && ImageUtils::SaveImageToGallery(file, kExportFolder)) {
+      SoundManager::Play("galleryPictureSaved");  // the only sign that it worked
       Tovalinka::StatSender::SendEvent(PainStatsFactory::CreateSaveImageEvent());
     } else {
       WindowController::ShowMessageWindow("", "GALLERY_FAIL");

@@ -13,6 +13,7 @@ namespace Tintwork {
 void OptionWindow::Describe(Type<OptionWindow>& type) {
   type.Base<Window>()
       .Field("PrivacyButton", &OptionWindow::PrivacyButton)
+      .Field("SupportButton", &OptionWindow::SupportButton)
       .Field("Music", &OptionWindow::Music)
       .Field("Sound", &OptionWindow::Sound)
       .Method("SendSupport", &OptionWindow::SendSupport);
@@ -25,6 +26,8 @@ void OptionWindow::OnAwake() {
 }
 
 void OptionWindow::OnOpen() {
+  PrivacyButton->GetNode().SetActive(!Tovalinka::Addresses::PrivacyPolicy().empty());
+  SupportButton->GetNode().SetActive(!Tovalinka::Addresses::SupportMail().empty());
   Music->ShowOn(!Use<Mixer>().musicMuted);
   Sound->ShowOn(!Use<Mixer>().soundMuted);
 }

@@ -12,7 +12,7 @@ class OptionWindow : public Window {
   static void Describe(Type<OptionWindow>& type);
   static std::string MyEscapeURL(std::string_view url);
 
-  // Each does nothing while its address is not set.
+  // Each button is hidden while its address is not set.
   void OpenPrivacy() const;
   void SendSupport() const;
 
@@ -20,6 +20,7 @@ class OptionWindow : public Window {
   void OnSoundChanged(bool state) const;
 
   Ref<Button> PrivacyButton;
+  Ref<Button> SupportButton;
   Ref<Toggle> Music;
   Ref<Toggle> Sound;
 
