@@ -4,10 +4,12 @@
 #include "foundation/build_utils/build_info.h"
 #include "foundation/build_utils/build_marks.h"
 #include "foundation/build_utils/bundles_utils.h"
+#include "foundation/engine_support/platform/android_hardware_button_manager.h"
 #include "foundation/engine_support/platform/platform_initializer.h"
 #include "foundation/engine_support/platform/quality_levels.h"
 #include "foundation/engine_support/platform/safe_area.h"
 #include "foundation/module.h"
+#include "foundation/scene_di/scene_object_builder.h"
 #include "support/engine_test.h"
 
 namespace Vyx::Engine::Platform {
@@ -63,6 +65,25 @@ TEST_F(DeviceTest, ABackgroundFillsTheScreenAroundASafeRoot) {
     sky->SetActive(false);
     sky->SetActive(true);
   }
+}
+
+TEST_F(DeviceTest, EachDeviceKeyIsHeardOnceAPressInItsOwnOrder) {
+  RegisterTypes(TypeRegistry::Instance());
+  SceneDI::SceneObjectBuilder::Create();
+  auto& keys = Node::Create("Keys").Add<AndroidHardwareButtonManager>();
+  std::string heard;
+  const auto back = keys.BackButtonDown.Connect([&] { heard += 'B'; });
+  const auto home = keys.HomeButtonDown.Connect([&] { heard += 'H'; });
+  const auto menu = keys.MenuButtonDown.Connect([&] { heard += 'M'; });
+  const auto post = [&](InputEvent::Kind kind, std::initializer_list<Key> pressed) {
+    for (const Key key : pressed) platform.Post({.kind = kind, .key = key});
+    Step();
+  };
+  post(InputEvent::Kind::KeyDown, {Key::Menu, Key::Space, Key::Home, Key::Back});
+  post(InputEvent::Kind::KeyDown, {});  // held keys are not heard again
+  post(InputEvent::Kind::KeyUp, {Key::Menu, Key::Home, Key::Back});
+  post(InputEvent::Kind::KeyDown, {Key::Back});
+  EXPECT_EQ(heard, "BHMB");
 }
 
 }  // namespace

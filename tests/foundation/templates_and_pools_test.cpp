@@ -65,6 +65,65 @@ TEST_F(TemplatesTest, PreloadingTopsUpAndClearingForgets) {
   EXPECT_EQ(out->Instance()->LocalPosition().x, -1024);
 }
 
+TEST_F(TemplatesTest, AFakePoolMakesEveryInstanceAfreshAndDestroysWhatComesBack) {
+  FakePoolManager pool;
+  Node& ball = Template("ball");
+  Node& shelf = Node::Create("Shelf");
+  const size_t roots = Use<Scenes>().Roots().size();
+  const Pooled placed = pool.Pop(ball, {1, 2, 3}, &shelf), idle = pool.Pop(ball, false);
+  ASSERT_NE(placed->Instance(), idle->Instance());
+  EXPECT_EQ(placed->Instance()->Parent(), &shelf);
+  EXPECT_EQ(placed->Instance()->LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(placed->Instance()->LocalScale(), Vec3(1));
+  // Nothing is initialised, and only the activated one hears of it.
+  EXPECT_EQ(placed->Instance()->Require<Diary>().notes, "+");
+  EXPECT_EQ(idle->Instance()->Require<Diary>().notes, "");
+  EXPECT_TRUE(placed->Active() && !idle->Active());
+  EXPECT_TRUE(pool.IsObjectRegistered(ball));
+
+  pool.Push(*placed->Instance());
+  pool.Push(idle);
+  EXPECT_FALSE(placed->IsAlive() || idle->IsAlive());
+  pool.PreloadStacks({{ball, 4, 4}});
+  Step();
+  EXPECT_EQ(shelf.ChildCount(), 0u);
+  EXPECT_EQ(Use<Scenes>().Roots().size(), roots);
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(TemplatesTest, AnAsyncPreloadFillsOneStackAFrameAndStopsWithItsPool) {
+  std::optional<PoolManager> pool(std::in_place);
+  const Ref<Node> heap = Use<Scenes>().Roots().back();
+  const TaskHandle preload =
+      Start(AppLifetime(), pool->PreloadStacksAsync({{Template("ball"), 9, 2}, {Template("card"), 9, 3}}));
+  EXPECT_EQ(heap->ChildCount(), 2u);
+  Step();
+  EXPECT_EQ(heap->ChildCount(), 5u);
+  EXPECT_TRUE(preload.IsRunning());
+  Step();
+  EXPECT_FALSE(preload.IsRunning());
+
+  const TaskHandle cut =
+      Start(AppLifetime(), pool->PreloadStacksAsync({{Template("puff"), 1, 1}, {Template("ball"), 9, 7}}));
+  pool.reset();
+  Step(2);
+  EXPECT_FALSE(cut.IsRunning());
+  EXPECT_FALSE(heap);
+  EXPECT_THAT(escaped, testing::IsEmpty());
+}
+
+TEST_F(TemplatesTest, ALocatorLoadsTheFirstPathThatHoldsTheName) {
+  Mount({{"Toys/blue_ball.template", "{name: BlueBall}"}, {"Toys/red_ball.template", "{name: RedBall}"}});
+  auto& locator = Node::Create("Locator").Add<TemplateUtils::ResourcesTemplateLocator>();
+  locator.TemplatePaths = {"Toys/blue_ball", "Toys/red_ball"};
+  for (const auto& [name, found] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+           {"red", "RedBall"}, {"_ball", "BlueBall"}, {"Toys/red_ball", "RedBall"}, {"Red", ""}, {"green", ""}}) {
+    const Ref<Node> loaded = locator.GetTemplate(name);
+    EXPECT_EQ(loaded ? loaded->name : "", found) << name;
+  }
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("'Red'"), HasSubstr("'green'")));
+}
+
 TEST_F(TemplatesTest, AnEffectReturnsToItsPoolAfterEveryPlay) {
   int finished = 0;
   for (int play = 1; play <= 2; ++play) {
