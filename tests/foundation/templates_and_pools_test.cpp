@@ -92,10 +92,15 @@ TEST_F(TemplatesTest, AFakePoolMakesEveryInstanceAfreshAndDestroysWhatComesBack)
 }
 
 TEST_F(TemplatesTest, AnAsyncPreloadFillsOneStackAFrameAndStopsWithItsPool) {
+  OpenScene(R"(
+- name: Wants
+  PoolPreloadInterface:
+    PreloadData: [{Original: "@ball", Capacity: 9, ObjectCount: 2}, {Original: "@card", Capacity: 9, ObjectCount: 3}]
+)");
+  const IPreloadDataSource& wants = FindNode("Wants")->Require<PoolPreloadInterface>();
   std::optional<PoolManager> pool(std::in_place);
   const Ref<Node> heap = Use<Scenes>().Roots().back();
-  const TaskHandle preload =
-      Start(AppLifetime(), pool->PreloadStacksAsync({{Template("ball"), 9, 2}, {Template("card"), 9, 3}}));
+  const TaskHandle preload = Start(AppLifetime(), pool->PreloadStacksAsync(wants.GetPoolPreloadData()));
   EXPECT_EQ(heap->ChildCount(), 2u);
   Step();
   EXPECT_EQ(heap->ChildCount(), 5u);
