@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -80,17 +81,38 @@ TEST_F(DataFolderTest, AFullDiskCostsNothingThatWasStoredBefore) {
   EXPECT_TRUE(Files() == before);
 }
 
-TEST_F(DataFolderTest, EachDamagedFileLeavesTheOthersAsTheyWere) {
+// What the app says, beside the name of the file, of each kind of stored file that it cannot read.
+constexpr std::pair<std::string_view, std::string_view> kComplaints[] = {
+    {"store.json", "cannot be read; they were set aside as store.json.damaged"},
+    {"Localization.txt", "is damaged; the shipped table replaces it"},
+    {"dragon.txt", "Can't read the colours"},
+    {".png", "Can't read picture"},
+};
+
+std::string_view ComplaintAbout(const fs::path& file) {
+  for (const auto& [ending, complaint] : kComplaints) {
+    if (file.string().ends_with(ending)) return complaint;
+  }
+  return {};
+}
+
+TEST_F(DataFolderTest, EachDamagedFileIsNamedAndLeavesTheOthersAsTheyWere) {
   Run(std::string(kStory) + kFreePainting);
   const auto sound = Files();
   ASSERT_GE(sound.size(), 8);
   for (const auto& [damaged, bytes] : sound) {
-    SCOPED_TRACE(damaged);
-    for (const auto& [file, whole] : sound) WriteFile(file, whole);
-    WriteFile(damaged, bytes.substr(0, bytes.size() / 2) + "\n?");
-    Run("open Painting\ntap FreePainting\nuntil scene FreePainting\nwait 1\ntap StampTool\nwait 1\n");
-    for (const auto& [file, whole] : sound) {
-      if (file != damaged && file.filename() != "store.json") EXPECT_TRUE(ReadFile(file) == whole) << file;
+    const std::string_view complaint = ComplaintAbout(damaged);
+    ASSERT_FALSE(complaint.empty()) << "no case for " << damaged;
+    for (const Bytes& damage : {bytes.substr(0, bytes.size() / 2) + "\n?", Bytes()}) {
+      SCOPED_TRACE(damaged.string() + (damage.empty() ? ", emptied" : ", cut short"));
+      for (const auto& [file, whole] : sound) WriteFile(file, whole);
+      WriteFile(damaged, damage);
+      const auto problems =
+          Run("open Painting\ntap FreePainting\nuntil scene FreePainting\nwait 1\ntap StampTool\nwait 1\n");
+      EXPECT_THAT(problems, Contains(AllOf(HasSubstr(damaged.string()), HasSubstr(complaint))));
+      for (const auto& [file, whole] : sound) {
+        if (file != damaged && file.filename() != "store.json") EXPECT_TRUE(ReadFile(file) == whole) << file;
+      }
     }
   }
 }

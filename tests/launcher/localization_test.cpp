@@ -12,6 +12,7 @@ namespace {
 
 using Localization::Get;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(ByteReaderTest, ReadsRows) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -59,10 +60,13 @@ TEST_F(LocalizationTest, TheCopyIsRenewedForANewVersionOrWhenDamaged) {
   EXPECT_EQ(Get("A"), "first");
   Ship("A,second", "2");
   EXPECT_EQ(Get("A"), "second");
-  for (const char* damage : {"", "noise", "no,ise\n1,2", "KEY,English"}) {
+  // The last is cut short: it lacks a shipped key.
+  for (const char* damage : {"", "noise", "no,ise\n1,2", "KEY,English", "KEY,English\nA,third\n"}) {
     WriteFile(Localization::PathToPersistentFile(), damage);
-    Ship("A,third", "2");
-    EXPECT_EQ(Get("A"), "third");
+    Ship("A,third\nB,fourth", "2");
+    EXPECT_EQ(Get("B"), "fourth") << damage;
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Localization.txt is damaged"))) << damage;
+    problems.clear();
   }
 
   Localization::UpdateLocalizationFile("noise");

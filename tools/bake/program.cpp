@@ -16,6 +16,7 @@ void RunProgram(std::vector<std::string> arguments) {
   const engine::TemporaryFolder folder;
   const auto log = folder.Path() / "log";
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

@@ -64,6 +64,8 @@ std::vector<Physics::Pair> Physics::FindContacts() {
 
   std::vector<Outline> outlines;
   std::vector<Rect> bounds;
+  outlines.reserve(all.size());
+  bounds.reserve(all.size());
   for (const Collider* collider : all) bounds.push_back(outlines.emplace_back(collider->WorldOutline()).Bounds());
   std::vector<Pair> contacts;
   for (size_t a = 0; a < all.size(); ++a) {

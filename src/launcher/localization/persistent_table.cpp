@@ -1,5 +1,9 @@
 #include "launcher/localization/persistent_table.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -20,11 +24,23 @@ int ShippedVersion() {
   return 0;
 }
 
-// Every choice of language falls back to English, so a table without that column and a row is of no use.
-bool IsUsable(const Bytes& bytes) {
+// The keys of a table's rows. Nothing unless its header has the English column, for every choice of language falls
+// back to English.
+std::optional<std::set<std::string>> KeysOf(const Bytes& bytes) {
   ByteReader reader(bytes);
   const auto* header = reader.ReadCSV();
-  return header && header->IndexOf(Localization::kEnglish) > 0 && reader.ReadCSV();
+  if (!header || header->IndexOf(Localization::kEnglish) <= 0) return std::nullopt;
+  std::set<std::string> keys;
+  for (const auto* row = reader.ReadCSV(); row && row->Count() > 0; row = reader.ReadCSV()) keys.insert((*row)[0]);
+  return keys;
+}
+
+// A copy of the shipped version that lacks some of the shipped keys was cut short: the app wrote it whole.
+bool IsUsable(const Bytes& copy, const std::optional<Bytes>& shipped) {
+  const auto keys = KeysOf(copy);
+  if (!keys || keys->empty()) return false;
+  const auto shippedKeys = shipped ? KeysOf(*shipped) : std::nullopt;
+  return !shippedKeys || std::ranges::includes(*keys, *shippedKeys);
 }
 
 bool Write(ByteView bytes) {
@@ -43,12 +59,14 @@ std::filesystem::path Path() { return CurrentDevice().dataFolder / "Localization
 
 Bytes Read() {
   const int version = ShippedVersion();
-  Bytes copy = TryReadFile(Path()).value_or("");
-  if (version == Settings().GetInt(kVersion) && IsUsable(copy)) return copy;
-
+  const auto copy = TryReadFile(Path());
   const auto shipped = Use<Assets>().Read("Localization");
+  if (copy && version == Settings().GetInt(kVersion)) {
+    if (IsUsable(*copy, shipped)) return *copy;
+    LogWarning("The localization copy {} is damaged; the shipped table replaces it", Path().string());
+  }
   if (shipped && Write(*shipped)) Settings().SetInt(kVersion, version);
-  return shipped.value_or(copy);
+  return shipped.value_or(copy.value_or(""));
 }
 
 void Update(ByteView bytes) {

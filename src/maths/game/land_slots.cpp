@@ -11,6 +11,7 @@ namespace {
 template <class Order>
 std::vector<Vec3> FirstByHeight(const std::vector<Ref<Node>>& spots, size_t count, Order order) {
   std::vector<Vec3> positions;
+  positions.reserve(count);
   for (size_t i = 0; i < count; ++i) positions.push_back(spots.at(i)->Position());
   std::ranges::stable_sort(positions, order, [](Vec3 position) { return position.y; });
   return positions;

@@ -86,6 +86,7 @@ Task<> RightScaleSlot::RemoveAnimals() {
   const auto animals = std::exchange(_animals, {});
   const auto spots = RightLandSlot->GetSlotToJumpPositions(animals.size());
   std::vector<Task<>> jumps;
+  jumps.reserve(animals.size());
   for (size_t i = 0; i < animals.size(); ++i)
     jumps.push_back(animals[i]->JumpAndHide(spots.at(i), static_cast<int>(i)));
   co_await All(std::move(jumps));

@@ -153,6 +153,7 @@ Task<> AbstractMinigamePlayer::HideUnwantedAnimals() const {
 
 Task<> AbstractMinigamePlayer::MakeAnimalsHappy() const {
   std::vector<Task<>> dances;
+  dances.reserve(_level.Animals.size());
   for (const auto& animal : _level.Animals) dances.push_back(animal->Happy());
   co_await All(RandomDelayExtension::RandomizeDelaySubscription(std::move(dances), 0, _level.AnimalHappyDelay));
 }

@@ -59,6 +59,7 @@ MoveFinder EquationMoves(Ref<HelperWithNumbers> helper, Ref<RightScaleSlot> righ
 MovableNumber& GetRightNumber(const std::vector<Ref<MovableNumber>>& cards, const RightScaleSlot& rightSlot,
                               const LeftScaleSlot& leftSlot, bool sum) {
   std::vector<int> values;
+  values.reserve(cards.size());
   for (const auto& card : cards) values.push_back(card->Value());
   if (leftSlot.Number() != 0) {
     const auto second = std::ranges::find(values, SecondOperand(leftSlot.Number(), rightSlot.Number(), sum));

@@ -1,5 +1,7 @@
 #include "bake/documents/expander.h"
 
+#include <algorithm>
+
 #include "bake/documents/expression.h"
 #include "bake/documents/yaml.h"
 
@@ -149,6 +151,7 @@ class Expander::Expansion {
     Value table = One(each, scope).value_or(Value());
     if (table.IsNumber()) {
       std::vector<Value> numbers;
+      numbers.reserve(std::max(table.AsInt(), 0));
       for (int i = 0; i < table.AsInt(); ++i) numbers.push_back(Value::Number(i + 1));
       table = Value::List(std::move(numbers));
     } else if (table.IsText()) {

@@ -59,6 +59,7 @@ int RightCard(const GameData& level) {
   const bool sum = level.Minigame == MinigameType::AnimalsNumbersSummation;
   if (const int first = level.LeftScaleSlot->Number(); first != 0) return SecondOperand(first, animals, sum);
   std::vector<int> cards;
+  cards.reserve(level.Numbers.size());
   for (const auto& card : level.Numbers) cards.push_back(card->NumberVal());
   const auto first = FindFirstOperand(cards, animals, sum);
   if (!first) throw Failure("no two cards make " + std::to_string(animals));
