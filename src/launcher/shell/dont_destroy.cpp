@@ -1,5 +1,6 @@
 #include "launcher/shell/dont_destroy.h"
 
+#include "engine/core/garbage.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ Task<> DontDestroyCleaner::Clean() {
   UiControllerQuov::ScreensStack() = {};
   UiControllerQuov::IgnoreHWButton() = false;
   SpecialObjectManager::Instance().UnloadBundle();
+  CollectGarbage();
   LoadScene(kLauncherScene);
 }
 
