@@ -14,8 +14,17 @@ namespace {
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-// Left to itself the library would do this at its first use, which is not safe from two threads.
-void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+// SDL keeps an error text for each thread that meets an error, and frees it only on the threads that it made itself.
+// Pictures are coded on ours too.
+struct ThreadStorageRelease {
+  ~ThreadStorageRelease() { SDL_TLSCleanup(); }
+};
+
+void StartCodecs() {
+  // Left to itself the library would do this at its first use, which is not safe from two threads.
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  [[maybe_unused]] thread_local const ThreadStorageRelease release;
+}
 
 SdlSurface Checked(SDL_Surface* surface) {
   if (!surface) throw ImageError(fmt::format("the picture is damaged: {}", SDL_GetError()));
