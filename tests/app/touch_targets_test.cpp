@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "launcher/localization/localization.h"
+#include "maths/game/levels_pool.h"
 #include "play/bots/bot.h"
 #include "play/script.h"
 
@@ -75,7 +76,9 @@ Rect Drawn(const UiImage& image) {
 std::optional<Rect> Shown(const Node& node, const Node& target) {
   if (!node.IsActive() || (&node != &target && IsTarget(node))) return std::nullopt;
   std::optional<Rect> shown;
-  if (const auto image = node.Get<UiImage>(); image && IsRunning(*image) && image->color.a > 0.05f) {
+  // A glow that lets touches through only decorates.
+  if (const auto image = node.Get<UiImage>();
+      image && IsRunning(*image) && image->touchable && image->color.a > 0.05f) {
     shown = OnScreen(node, Drawn(*image));
   }
   for (const auto& child : node.Children()) {
@@ -207,9 +210,15 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the gift's gate");
     return;
   }
+  // With every difficulty won, the maths game's panel of stars can be opened.
+  for (int difficulty = 1; difficulty <= 3; ++difficulty)
+    Vyx::Arithmetic::DifficultyExtension::ActivateDifficulty(difficulty);
   play::Open(*session, game);
   if (game == "Math") {
     Look("a level");
+    Play("tap Tab\nwait 1");
+    Look("the difficulties");
+    Play("tap Tab\nwait 1");
     LookBehindGate("SettingsButton");
   } else if (game == "Words" || game == "WordsEng") {
     Look("the menu");
@@ -235,6 +244,10 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
       return food && Reaches(ScreenCenterOf(*food), *food);
     });
     Look("a caught animal");
+    Play("tap Food\nwait 2");
+    Look("a quiz");
+    Play("leave\nopen Atlas\ntap Safari\nwait 2");
+    Look("the safari");
   }
 }
 
