@@ -7,6 +7,7 @@
 
 #include "engine/input/pointer_trigger.h"
 #include "engine/input/pointers.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -223,6 +224,12 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the difficulties");
     Play("tap Tab\nwait 1");
     LookBehindGate("SettingsButton");
+    // Further on, a wand is offered to a child who is stuck.
+    Play("tap Panel/Close\nleave");
+    Settings().SetInt("BlockPointer", 12);
+    Play("open Math");
+    session->WaitForNode("Screen/Next");
+    Look("a level with the wand");
   } else if (game == "Words" || game == "WordsEng") {
     Look("the menu");
     LookBehindGate("Options");
