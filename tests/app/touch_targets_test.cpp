@@ -244,6 +244,8 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("a story");
     Play("leave\nopen Painting\ntap FreePainting\nuntil scene FreePainting");
     Look("free painting");
+    Play("solve 1\nuntil log info Image saved to\nwait 1\ntap Thumbnail1\nwait 1");
+    Look("a painting in the gallery");
   } else if (game == "Atlas") {
     Look("the map");
     Play("tap Options");
