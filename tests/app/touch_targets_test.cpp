@@ -210,7 +210,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
   if (game == "Launcher") {
     Look("the fairground");
     LookBehindGate("SettingsButton");
-    Play("tap SiblingApp\nwait 0.5");
+    Play("tap Panel/Close\nwait 1\ntap SiblingApp\nwait 0.5");
     session->WaitForNode("Panel/Prompt");
     Look("the gift's gate");
     return;
