@@ -61,6 +61,7 @@ Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool f
   if (!_context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
+  _raiseEvent = SDL_RegisterEvents(1);
 }
 
 Window::~Window() = default;
@@ -76,9 +77,20 @@ void Window::Present() {
   _stale = false;
 }
 
+void Window::AskToRaise() const {
+  SDL_Event event{};
+  event.type = _raiseEvent;
+  SDL_PushEvent(&event);
+}
+
 void Window::TakeEvents(Runtime& runtime, DesktopInput& input) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) runtime.quitRequested = true;
+    if (event.type == _raiseEvent) {
+      SDL_RestoreWindow(_window.get());
+      SDL_RaiseWindow(_window.get());
+      continue;
+    }
     if (event.type != SDL_WINDOWEVENT) {
       input.Take(event, PixelSize());
       continue;

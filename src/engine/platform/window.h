@@ -26,6 +26,8 @@ class Window : public Surface {
 
   // Steps the engine at its target rate until it, or the user, asks to quit. While minimised it is paused.
   void Run(Runtime& runtime);
+  // Any thread may ask: the window comes to the front, restored, when it next takes its events.
+  void AskToRaise() const;
 
   IVec2 PixelSize() const override;
   bool IsStale() const override { return _stale; }
@@ -41,6 +43,7 @@ class Window : public Surface {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
   IVec2 _screenSize{0};
+  uint32_t _raiseEvent = 0;
   bool _stale = true;
 };
 
