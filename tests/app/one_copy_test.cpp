@@ -2,12 +2,11 @@
 // forward.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <cstdio>
 
 #include "app/doorbell.h"
+#include "app/driver_process.h"
 #include "engine/storage/data_folder_claim.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
@@ -19,23 +18,8 @@ namespace fs = std::filesystem;
 using namespace engine;
 using testing::HasSubstr;
 
-struct Finished {
-  int status = -1;
-  std::string output;
-};
-
-// The driver, in a process of its own, on this data folder.
 Finished Play(const fs::path& data, const std::string& script) {
-  const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "tovalinka-play";
-  const std::string command =
-      fmt::format("printf '{}' | '{}' --data-dir '{}' - 2>&1", script, driver.string(), data.string());
-  FILE* pipe = popen(command.c_str(), "r");
-  Finished finished;
-  char buffer[4096];
-  for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) finished.output.append(buffer, read);
-  const int status = pclose(pipe);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
+  return RunDriver(fmt::format("--data-dir '{}'", data.string()), script);
 }
 
 TEST(OneCopyTest, ASecondProgramOnTheFolderIsTurnedAwayAndTheFirstKeepsItsStore) {
