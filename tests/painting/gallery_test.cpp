@@ -53,12 +53,14 @@ TEST_F(GalleryWindow, FilesAreNamedAfterAFreeSecondAndListedByTheirNumbers) {
         "2025_1.png", "2025_1_1_1_1_1_1.png", "2026_1_1_1_1_1.txt"}) {
     WriteFile(File("gallery") / name, "");
   }
+  fs::create_directory(File("gallery/2026_2_2_2_2_2.png"));
   EXPECT_EQ(GalleryFiles::FreePath(time), "/gallery/2025_3_3_9_6_0.png");
 
   std::vector<std::string> names;
   for (const fs::path& file : GalleryFiles::List()) names.push_back(file.stem());
   EXPECT_THAT(names, ElementsAre("2025_12_1_0_0_0", "2025_9_30_0_0_0", "2025_3_3_10_0_0", "2025_3_3_9_5_59"));
   EXPECT_TRUE(session->Printed("log warning Not a gallery picture"));
+  EXPECT_TRUE(session->Printed("log warning Can't read picture " + File("gallery/2026_2_2_2_2_2.png").string()));
 }
 
 TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {

@@ -42,7 +42,7 @@ TEST_F(PaintingRules, EveryByteSurvivesTheDragonsFileAndDamageIsRefused) {
     const std::string line = fmt::format("{} 0 255\n", byte);
     EXPECT_EQ(FormatDragonColors(ParseDragonColors(line).value()), line);
   }
-  for (const char* damaged : {"", "1 2\n", "1 2 256\n", "1 2 3\nred\n"})
+  for (const char* damaged : {"", "1 2\n", "1 2 256\n", "1 2 3\nred\n", "1 2 3\n4 5 6", "1 2 3 4\n"})
     EXPECT_FALSE(ParseDragonColors(damaged)) << damaged;
 }
 
