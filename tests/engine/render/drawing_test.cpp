@@ -88,16 +88,20 @@ TEST_F(Drawing, ACameraFindsAPointWhereItDrawsIt) {
 }
 
 TEST_F(Drawing, MaterialsRunContentShadersAndCanBeOwned) {
+  // The device keeps what it compiled, failures too, as long as the process lives, and reports a failure once: so
+  // each run breaks a shader of its own.
+  static int runs = 0;
   Mount({{"swap.material", R"(
 shader: {fragment: 'uniform sampler2D _Other; uniform float _Shift; vec4 Shade() { return texture(_Other, uv + _Shift) * color; }'}
 textures: {_Other: marked}
 repeat: true)"}},
         files);
-  OpenScene(kCamera + std::string(R"(
-- {name: A, position: [20, 20], scale: 20, MeshRenderer: {material: swap}}
-- {name: B, position: [60, 20], scale: 20, MeshRenderer: {material: swap}}
-- {position: [100, 20], SpriteRenderer: {sprite: marked, material: {shader: Silhouette, colors: {_Color: '#0f0'}}}}
-- {position: [140, 20], SpriteRenderer: {sprite: marked, material: {shader: {fragment: 'vec4 Shade() { oops }'}}}})"));
+  OpenScene(kCamera + fmt::format(R"(
+- {{name: A, position: [20, 20], scale: 20, MeshRenderer: {{material: swap}}}}
+- {{name: B, position: [60, 20], scale: 20, MeshRenderer: {{material: swap}}}}
+- {{position: [100, 20], SpriteRenderer: {{sprite: marked, material: {{shader: Silhouette, colors: {{_Color: '#0f0'}}}}}}}}
+- {{position: [140, 20], SpriteRenderer: {{sprite: marked, material: {{shader: {{fragment: 'vec4 Shade() {{ oops{} }}'}}}}}}}})",
+                                  ++runs));
   EXPECT_EQ(Screen().At(55, 15), kRed);
   FindNode("B")->Require<Renderer>().OwnMaterial().SetNumber("_Shift", 1.5f);
   const Image screen = Screen();
