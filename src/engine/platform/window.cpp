@@ -87,6 +87,8 @@ void Window::TakeEvents(Runtime& runtime, DesktopInput& input) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) runtime.quitRequested = true;
     if (event.type == _raiseEvent) {
+      // Shown first: restoring a hidden window maps it without the notice of its showing, which resumes the app.
+      SDL_ShowWindow(_window.get());
       SDL_RestoreWindow(_window.get());
       SDL_RaiseWindow(_window.get());
       continue;
