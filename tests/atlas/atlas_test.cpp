@@ -10,8 +10,14 @@
 #include "atlas/minigames/scroll_bar_fixer.h"
 #include "atlas/startup/shaders.h"
 #include "atlas/startup/starter_atlas_routine.h"
+#include "atlas/startup/ui.h"
 #include "engine/audio/mixer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "launcher/localization/localization.h"
 #include "launcher/menu/ui_controller_quov.h"
 #include "play/bots/atlas_bot.h"
@@ -69,9 +75,57 @@ class AtlasTest : public testing::Test {
     return names;
   }
   static float MusicVolume() { return Use<Mixer>().MusicVolume(); }
+  static float LengthOf(std::string_view sound) {
+    const auto& bank = UI::SfxBank->at("ui");
+    return bank.find(sound)->second->Length();
+  }
 
   play::Session session;
 };
+
+// Where a button is seen, and where a touch would catch an animal, in pixels.
+Rect SeenAt(const Button& button) {
+  const auto corners = UiRect::Of(button.GetNode()).WorldCorners();
+  const Canvas& canvas = *button.GetNode().GetInParents<Canvas>();
+  return Rect::Between(canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[2]));
+}
+Rect SeenAt(const Animal& animal) {
+  const Rect bounds = animal.Trans->Require<Collider>().Bounds();
+  const Camera& camera = *CameraController::Cam;
+  return Rect::Between(Vec2(camera.WorldToScreen(Vec3(bounds.Min(), 0))),
+                       Vec2(camera.WorldToScreen(Vec3(bounds.Max(), 0))));
+}
+// "Button over Animal" for each button of the atlas that hides an animal other than the caught one.
+std::vector<std::string> Covered() {
+  std::vector<std::string> covered;
+  for (const auto& button : FindNode("Interface")->GetAllInChildren<Button>()) {
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      if (animal.get() != AnimalTracker::CatchedAnimal && SeenAt(*button).Overlaps(SeenAt(*animal))) {
+        covered.push_back(button->GetNode().name + " over " + animal->Animalname);
+      }
+    }
+  }
+  return covered;
+}
+
+TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    play::Session session({.size = size});
+    play::Play(session, "open Atlas");
+    session.WaitUntil("the opening's view", [] { return FindNode("MapControls") && !CameraController::Zooming; });
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "where the opening ends";
+
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      CameraController::CamT->SetPosition(Vec3(Vec2(animal->FocusPoint), CameraController::CAMERA_Z));
+      CameraController::StopMoving();
+      CameraController::Zoom = CameraController::Cam->orthographicSize = 7;
+      session.Wait(0.5f);  // while its buttons come out
+      ASSERT_EQ(AnimalTracker::CatchedAnimal, animal.get());
+      EXPECT_THAT(Covered(), testing::IsEmpty()) << "beside " << animal->Animalname;
+    }
+  }
+}
 
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
   const size_t opened = session.Lines().size();
