@@ -256,6 +256,33 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
   EXPECT_FALSE(AnimalTracker::CatchedAnimal);
 }
 
+TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
+  const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
+  Animator& tray = FindNode("Answers")->Require<Animator>();
+  for (const char* quiz : {"Food", "Tracks"}) {
+    SCOPED_TRACE(quiz);
+    Visit("Hare");
+    session.TapWhenFree(quiz);
+    const size_t asked = session.Lines().size();
+    Pick(quiz == std::string("Food") ? std::initializer_list{0, 1, 2} : std::initializer_list{0});
+    const auto praise = std::ranges::find_if(session.Lines().begin() + asked, session.Lines().end(),
+                                             [](const auto& line) { return line.starts_with("sound ui/Approve"); });
+    ASSERT_NE(praise, session.Lines().end());
+    const float spoken = LengthOf(praise->substr(std::string_view("sound ui/").size()));
+
+    float celebrated = 0;
+    while (!FindNode("MapControls")) {
+      session.Step();
+      celebrated += 1 / 60.f;
+      if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
+    }
+    EXPECT_GE(celebrated, spoken);
+    EXPECT_EQ(confetti.Count(), 0);
+    EXPECT_TRUE(tray.CurrentState().IsName("Away"));
+    AtlasBot::AwaitMap(session);
+  }
+}
+
 TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
   Visit("Hare");
   session.TapWhenFree("Tracks");

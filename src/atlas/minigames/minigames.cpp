@@ -104,7 +104,10 @@ void Minigames::AnswerCleanup() {
 }
 
 void Minigames::ShowAnswersPanel(bool show) {
-  AnswerContainer->Require<Animator>().Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
+  Animator& tray = AnswerContainer->Require<Animator>();
+  // A tray that has left already would jump back up to leave again.
+  if (!show && !tray.CurrentState().IsName("QuizAppear")) return;
+  tray.Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
 }
 
 void Minigames::GetAnswerAction(int x) {
