@@ -342,18 +342,31 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
 }
 
-TEST_F(AtlasTest, ANewTurnNamesAndRevealsItsOwnAnimal) {
+TEST_F(AtlasTest, EveryTurnShowsSaysAndRevealsItsOwnAnimal) {
   // With every animal in one place, each turn starts beside the wanted one.
   for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
     animal->Anchor->SetPosition(Vec3(CameraController::ViewCentre(), 0));
   }
-  for (int turn = 1; turn <= 2; ++turn) {
-    Play("tap Safari");
-    const std::string wanted = Minigames::PosingAnimal->Animalname;
-    EXPECT_THAT(AnimalsInColour(), ElementsAre(wanted));
-    EXPECT_EQ(Count("sound wanted/en/" + wanted), 1);
-    Play("back");  // in the middle of the request
-  }
+  const auto turn = [&](const std::string& how, bool byPhoto) {
+    SCOPED_TRACE(how);
+    const Ref<Animal> before = Minigames::PosingAnimal;
+    const size_t start = session.Lines().size();
+    if (byPhoto) {
+      session.TapWhenFree("Shutter");
+      session.WaitUntil("the next turn", [&] { return Minigames::PosingAnimal != before; });
+    } else {
+      Play("tap Safari");
+    }
+    const Animal& wanted = *Minigames::PosingAnimal;
+    if (!byPhoto) EXPECT_THAT(AnimalsInColour(), ElementsAre(wanted.Animalname));
+    EXPECT_EQ(FindNode("PromptPicture")->Require<UiImage>().sprite, wanted.HappyPhoto);
+    EXPECT_TRUE(session.Printed("sound wanted/en/" + wanted.Animalname, start));
+  };
+  turn("the first", false);
+  turn("after a photo", true);
+  turn("after another", true);
+  Play("back");  // in the middle of the request
+  turn("on coming back", false);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void Minigames::Describe(Type<Minigames>& type) {
       .Field("PhotoFlash", &Minigames::PhotoFlash)
       .Field("PhotoResult", &Minigames::PhotoResult)
       .Field("PhotoPrompt", &Minigames::PhotoPrompt)
+      .Field("PromptPicture", &Minigames::PromptPicture)
       .Method("BackButtonWrapper", &Minigames::BackButtonWrapper)
       .Method("Food", &Minigames::Food)
       .Method("Steps", &Minigames::Steps)
