@@ -44,6 +44,9 @@ void PrintTable() {
     Row(game + ", drawn", RunSelf("drawn " + game));
     Row(game + ", not drawn", RunSelf("undrawn " + game));
   }
+  for (const std::string& screen : bench::UntouchedScreens()) {
+    Row(screen + ", untouched", RunSelf(fmt::format("untouched \"{}\"", screen)));
+  }
   Row("Growth over 50 rounds of all five games", RunSelf("growth"));
   Row("Program and all packages", bench::ShippedSize());
 }
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
   try {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "bare" || what == "first") bench::ShowFirstPicture(what == "first");
+    if (what == "untouched" && argc > 2) bench::MeasureUntouched(argv[2]);
     if (what == "growth") {
       std::cout << bench::Growth(50) << '\n';
     } else if (argc > 2) {

@@ -1,6 +1,7 @@
 // The app's window, its graphics context, and the loop that runs the engine in it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ struct SDL_Window;
 namespace engine {
 
 class DesktopInput;
+class FramePacer;
 class Runtime;
 
 class Window : public Surface {
@@ -32,9 +34,11 @@ class Window : public Surface {
   IVec2 PixelSize() const override;
   bool IsStale() const override { return _stale; }
   void Present() override;
+  bool PresentsParts() const override { return static_cast<bool>(_presentPart); }
+  void Present(std::span<const PixelRect> parts) override;
 
  private:
-  void TakeEvents(Runtime& runtime, DesktopInput& input);
+  void TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer);
 
   struct Video {
     Video();
@@ -42,6 +46,7 @@ class Window : public Surface {
   } _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  std::function<void(const PixelRect&)> _presentPart;  // empty where only a whole swap can show
   IVec2 _screenSize{0};
   uint32_t _raiseEvent = 0;
   bool _stale = true;
