@@ -285,6 +285,7 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
     EXPECT_GE(celebrated, spoken);
     EXPECT_EQ(confetti.Count(), 0);
     EXPECT_TRUE(tray.CurrentState().IsName("Away"));
+    EXPECT_FALSE(Named("Hare").RibbonVisible);
     AtlasBot::AwaitMap(session);
   }
 }

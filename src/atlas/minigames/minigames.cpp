@@ -137,6 +137,8 @@ void Minigames::ExitGames(bool withZoom) {
 }
 
 void Minigames::ReturnToMap() {
+  // The animal is let go only once the view has drawn back; its name goes with the activity, not after it.
+  if (AnimalTracker::CatchedAnimal) AnimalTracker::CatchedAnimal->ShowRibbon(false);
   MapController::PrimaryTargetSet = true;
   MapController::Instance->GestureInputEnable(false);
   MapController::Instance->GestureInputEnable(true, kExitSeconds);
