@@ -115,23 +115,24 @@ Vec2 MovementController::AnyClear(std::vector<Vec2> points) const {
 }
 
 bool MovementController::HasRoomAt(Vec2 point) const {
-  return std::ranges::all_of(FindAll<MovementController>(), [&](const Ref<MovementController>& other) {
-    return other.Get() == this || Apart({point.x, point.x}, other->Lane()) >= (Width() + other->Width()) / 2;
-  });
+  return AllOthers(
+      [&](const MovementController& other, float room) { return Apart({point.x, point.x}, other.Lane()) >= room; });
 }
 
 bool MovementController::KeepsClear(Vec2 point) const {
   const float here = Position().x;
-  const auto walk = std::minmax(here, point.x);
-  for (const auto& other : FindAll<MovementController>()) {
-    if (other.Get() == this) continue;
-    const auto lane = other->Lane();
-    const float room = (Width() + other->Width()) / 2;
-    const bool clear = Apart({here, here}, lane) >= room ? Apart(walk, lane) >= room
-                                                         : (point.x - here) * (here - other->_target.x) >= 0;
-    if (!clear) return false;
-  }
-  return true;
+  const std::pair<float, float> walk = std::minmax(here, point.x);
+  return AllOthers([&](const MovementController& other, float room) {
+    const auto lane = other.Lane();
+    return Apart({here, here}, lane) >= room ? Apart(walk, lane) >= room
+                                             : (point.x - here) * (here - other._target.x) >= 0;
+  });
+}
+
+bool MovementController::AllOthers(const std::function<bool(const MovementController&, float)>& test) const {
+  return std::ranges::all_of(FindAll<MovementController>(), [&](const Ref<MovementController>& other) {
+    return other.Get() == this || test(*other, (Width() + other->Width()) / 2);
+  });
 }
 
 std::vector<Vec2> MovementController::GetPositionsToMove() const {

@@ -1,6 +1,7 @@
 // Walks one creature about the floor. Each walk starts at once; awaiting it waits for the arrival.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,10 @@ class MovementController : public SceneObject {
   std::pair<float, float> Lane() const { return std::minmax(Position().x, _target.x); }
   float Width() const { return _body->Bounds().width; }
   Vec2 AnyClear(std::vector<Vec2> points) const;
+  // Whether, standing there, it would be a body's width from every other one's walk.
   bool HasRoomAt(Vec2 point) const;
+  // Whether the test holds for every other creature, given the room that the two need between them.
+  bool AllOthers(const std::function<bool(const MovementController&, float)>& test) const;
   Tween Walk(Vec2 point, float speed);
   Task<> QuickStop(Vec2 point, float speed);
 
