@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "maths/actors/animal.h"
 #include "maths_game_test.h"
@@ -21,10 +22,13 @@ Rect Common(const Rect& a, const Rect& b) {
   return low.x < high.x && low.y < high.y ? Rect::Between(low, high) : Rect();
 }
 
+// The rigs' pages, read back once.
+using Pages = std::map<const Texture*, Image>;
+
 // What an animal shows in the world, without its shadow on the ground: its pictures, where they are not clear.
 class Outline {
  public:
-  explicit Outline(const Animal& animal) {
+  Outline(const Animal& animal, Pages& pages) {
     Skeleton& skeleton = animal.Require<SkeletonRenderer>().GetSkeleton();
     const Rig& rig = skeleton.GetRig();
     const auto shadow = rig.FindBone("shadow");
@@ -32,21 +36,18 @@ class Outline {
     for (size_t slot = 0; slot < skeleton.pose.shown.size(); ++slot) {
       const Attachment* attachment = skeleton.AttachmentOf(slot);
       if (!attachment || skeleton.SlotAlpha(slot) == 0 || rig.slots[slot].bone == shadow) continue;
-      std::vector<Vec2> corners;
+      std::vector<Vec3> corners;
       for (const Vec2 vertex : skeleton.WorldVertices(slot, *attachment))
-        corners.emplace_back(animal.GetNode().ToWorld(Vec3(vertex, 0)));
-      Vec2 low = corners[0], high = corners[0];
-      for (const Vec2 corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-      }
-      min = glm::min(min, low);
-      max = glm::max(max, high);
-      // A region's corners go anticlockwise from its bottom left.
-      const glm::mat2 across(corners[1] - corners[0], corners[3] - corners[0]);
+        corners.push_back(animal.GetNode().ToWorld(Vec3(vertex, 0)));
+      const Rect bounds = BoundsOf(corners);
+      min = glm::min(min, bounds.Min());
+      max = glm::max(max, bounds.Max());
+      // The rigs have regions only, whose corners go anticlockwise from the bottom left.
+      const Vec2 origin(corners[0]);
+      const glm::mat2 across(Vec2(corners[1]) - origin, Vec2(corners[3]) - origin);
       const auto& uvs = attachment->uvs;
-      _pictures.push_back({Rect::Between(low, high), corners[0], glm::inverse(across), uvs[0], uvs[1] - uvs[0],
-                           uvs[3] - uvs[0], &Page(*attachment)});
+      _pictures.push_back(
+          {bounds, origin, glm::inverse(across), uvs[0], uvs[1] - uvs[0], uvs[3] - uvs[0], &Page(*attachment, pages)});
     }
     box = Rect::Between(min, max);
   }
@@ -87,8 +88,7 @@ class Outline {
     const Image* page;
   };
 
-  static const Image& Page(const Attachment& attachment) {
-    static std::map<const Texture*, Image> pages;
+  static const Image& Page(const Attachment& attachment, Pages& pages) {
     auto [page, added] = pages.try_emplace(attachment.texture.get());
     if (added) page->second = attachment.texture->Read();
     return page->second;
@@ -124,7 +124,7 @@ class CrowdWatch : public Component {
       // One that the child holds, or that the hand shows, is where they put it.
       const MovableAnimal& movable = animal->MovableAnimal();
       if (!animal->GetNode().IsActive() || movable.InDrag() || movable.DragByTutor) continue;
-      if (Outline outline(*animal); outline.box.Overlaps(view)) shown.emplace_back(animal, std::move(outline));
+      if (Outline outline(*animal, _pages); outline.box.Overlaps(view)) shown.emplace_back(animal, std::move(outline));
     }
     Crowding& level = levels.back();
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -151,6 +151,7 @@ class CrowdWatch : public Component {
     return area->second;
   }
 
+  Pages _pages;
   std::map<std::string, float> _areas;
   Ref<Animal> _first;
   double _start = 0;

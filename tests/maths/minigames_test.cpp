@@ -60,6 +60,10 @@ TEST_F(MathsMinigamesTest, AnimalsAreCountedOnUntilThePansBalanceAndTheRestLeave
   EXPECT_EQ(Left(), 6);
   EXPECT_EQ(Right(), 4);
   MathsBot::PutAnimal(*session);
+  session->Wait(1);
+  // Five animals are still lighter than the card.
+  EXPECT_LT(FindFirst<LeftScaleSlot>()->GetNode().Position().y,
+            FindFirst<RightScaleSlot>()->GetNode().Position().y - 0.1f);
   MathsBot::PutAnimal(*session);
   EXPECT_TRUE(session->Printed("sound FiveEn") && session->Printed("sound SixEn"));
   EXPECT_FALSE(std::ranges::any_of(FindAll<MovableAnimal>(), &MovableAnimal::Dragable));
