@@ -65,14 +65,14 @@ TEST_F(GalleryWindow, FilesAreNamedAfterAFreeSecondAndListedByTheirNumbers) {
 
 TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
   AddPictures(9);
-  WriteFile(Picture(8), "not a picture");
+  WriteFile(Picture(9), "not a picture");
   WriteFile(Picture(1), ReadFile(Picture(1)).substr(0, 40));
   OpenMenu();
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 7, 6));
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(8));
   EXPECT_TRUE(session->Printed("log warning Can't read picture"));
 
   Press({"Thumbnail1"});
-  EXPECT_THAT(Shown("Album"), ElementsAre(9, 7, 6, 5, 4, 3));
+  EXPECT_THAT(Shown("Album"), ElementsAre(8, 7, 6, 5, 4, 3));
   EXPECT_FALSE(FindNode("PrevPage"));
   Press({"NextPage"});
   EXPECT_THAT(Shown("Album"), ElementsAre(2));
@@ -81,14 +81,15 @@ TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
 
   Press({"Slot1", "RemovePicture", "Agree"});
   EXPECT_FALSE(fs::exists(Picture(2)));
-  EXPECT_THAT(Shown("Album"), ElementsAre(9, 7, 6, 5, 4, 3));
+  EXPECT_THAT(Shown("Album"), ElementsAre(8, 7, 6, 5, 4, 3));
   EXPECT_FALSE(FindNode("PrevPage") || FindNode("NextPage"));
 
   Press({"Slot2"});
   EXPECT_THAT(Shown("Hall/Preview"), ElementsAre(7));
   Press({"RemovePicture", "Agree", "CloseGallery"});
   EXPECT_FALSE(FindNode("Hall"));
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 6, 5));
+  Press({"Thumbnail1", "Slot1", "RemovePicture", "Agree", "CloseGallery"});
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(6));
 }
 
 TEST_F(GalleryWindow, ASinglePictureOpensAsThePreviewAndItsRemovalClosesTheGallery) {
