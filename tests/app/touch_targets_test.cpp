@@ -7,6 +7,7 @@
 
 #include "engine/input/pointer_trigger.h"
 #include "engine/input/pointers.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,7 @@ using namespace engine;
 
 struct Target {
   std::string path;
+  Rect rect;  // its own, on the screen
   Rect shown;
   Rect answers;
 };
@@ -76,9 +78,7 @@ Rect Drawn(const UiImage& image) {
 std::optional<Rect> Shown(const Node& node, const Node& target) {
   if (!node.IsActive() || (&node != &target && IsTarget(node))) return std::nullopt;
   std::optional<Rect> shown;
-  // A glow that lets touches through only decorates.
-  if (const auto image = node.Get<UiImage>();
-      image && IsRunning(*image) && image->touchable && image->color.a > 0.05f) {
+  if (const auto image = node.Get<UiImage>(); image && IsRunning(*image) && image->color.a > 0.05f) {
     shown = OnScreen(node, Drawn(*image));
   }
   for (const auto& child : node.Children()) {
@@ -107,7 +107,10 @@ void Collect(const Node& node, std::vector<Target>& targets) {
   if (IsTarget(node)) {
     const auto answers = Answers(node);
     const auto shown = Shown(node, node);
-    if (answers) targets.push_back({node.Path(), shown.value_or(Rect()), *answers});
+    if (answers) {
+      targets.push_back(
+          {node.Path(), OnScreen(node, node.Get<UiRect>()->LocalRect()), shown.value_or(Rect()), *answers});
+    }
   }
   for (const auto& child : node.Children()) Collect(*child, targets);
 }
@@ -146,8 +149,8 @@ std::vector<std::string> Faults() {
     const auto fault = [&](std::string what) { faults.push_back(target.path + ": " + what); };
     if (std::min(target.shown.width, target.shown.height) < least) fault("shows " + Describe(target.shown));
     if (std::min(target.answers.width, target.answers.height) < least) fault("answers " + Describe(target.answers));
-    if (!whole.Contains(target.shown.Min()) || !whole.Contains(target.shown.Max())) {
-      fault("is not wholly on the screen: " + Describe(target.shown));
+    if (!whole.Contains(target.rect.Min()) || !whole.Contains(target.rect.Max())) {
+      fault("is not wholly on the screen: " + Describe(target.rect));
     }
     for (size_t j = i + 1; j < targets.size(); ++j) {
       const float gap = Gap(target.answers, targets[j].answers);
@@ -183,12 +186,13 @@ class TouchTargetsTest : public testing::TestWithParam<std::tuple<std::string, I
   // settings behind it.
   void LookBehindGate(std::string_view button) {
     Play(fmt::format("tap {}\nwait 0.5", button));
-    Look("the gate");
     const std::string prompt = session->WaitForNode("Panel/Prompt").Require<Text>().text;
+    Look("the gate");
     for (const char* shape : {"circle", "square", "triangle", "star"}) {
       const std::string asked = Tovalinka::Localization::Get(std::string("GATE_HOLD_") + shape);
       if (prompt == StringReplaced(asked)) Play(fmt::format("hold Panel/{} 2.2\nwait 0.6", shape));
     }
+    session->WaitForNode("Panel/Row");
     Look("the settings");
   }
 
@@ -220,6 +224,12 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the difficulties");
     Play("tap Tab\nwait 1");
     LookBehindGate("SettingsButton");
+    // Further on, a wand is offered to a child who is stuck.
+    Play("tap Panel/Close\nleave");
+    Settings().SetInt("BlockPointer", 12);
+    Play("open Math");
+    session->WaitForNode("Screen/Next");
+    Look("a level with the wand");
   } else if (game == "Words" || game == "WordsEng") {
     Look("the menu");
     LookBehindGate("Options");
@@ -234,6 +244,8 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("a story");
     Play("leave\nopen Painting\ntap FreePainting\nuntil scene FreePainting");
     Look("free painting");
+    Play("solve 1\nuntil log info Image saved to\nwait 1\ntap Thumbnail1\nwait 1");
+    Look("a painting in the gallery");
   } else if (game == "Atlas") {
     Look("the map");
     Play("tap Options");
