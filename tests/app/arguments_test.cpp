@@ -1,4 +1,4 @@
-// What the driver makes of its arguments.
+// What the programs make of their arguments.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +17,13 @@ TEST(ArgumentsTest, ASeedOutsideItsRangeIsRefusedAndNotTakenAsTheLargest) {
   }
   for (const char* seed : {"0", "18446744073709551615"})
     EXPECT_EQ(RunDriver(fmt::format("--seed {}", seed), "").status, 0);
+}
+
+TEST(ArgumentsTest, TheBenchOnlySaysHowItIsUsedWhenAsked) {
+  const Finished help = RunProgram("tovalinka-bench", "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.output, testing::StartsWith("Usage: tovalinka-bench\n"));
+  EXPECT_EQ(RunProgram("tovalinka-bench", "--seed").status, 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The scripted driver in a process of its own, as a user runs it.
+// The programs in processes of their own, as a user runs them.
 #pragma once
 
 #include <sys/wait.h>
@@ -16,10 +16,11 @@ struct Finished {
   std::string output;  // standard output and error, together
 };
 
-// The script is given to printf, so "\n" ends a line.
-inline Finished RunDriver(const std::string& arguments, const std::string& script) {
-  const auto driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tovalinka-play";
-  const std::string command = fmt::format("printf '{}' | '{}' {} - 2>&1", script, driver.string(), arguments);
+// One of the programs beside this test's, with its input given to printf, so that "\n" ends a line. A run that takes
+// longer than a minute is ended, and fails.
+inline Finished RunProgram(const std::string& program, const std::string& arguments, const std::string& input = "") {
+  const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+  const std::string command = fmt::format("printf '{}' | timeout 60 '{}' {} 2>&1", input, path.string(), arguments);
   FILE* pipe = popen(command.c_str(), "r");
   Finished finished;
   char buffer[4096];
@@ -27,6 +28,11 @@ inline Finished RunDriver(const std::string& arguments, const std::string& scrip
   const int status = pclose(pipe);
   finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return finished;
+}
+
+// The scripted driver, with a script.
+inline Finished RunDriver(const std::string& arguments, const std::string& script) {
+  return RunProgram("tovalinka-play", arguments + " -", script);
 }
 
 }  // namespace app

@@ -53,9 +53,23 @@ void PrintTable() {
 
 }  // namespace
 
+constexpr auto kUsage = R"(Usage: tovalinka-bench
+Measures the app at 1280x720 and prints one Markdown table: the start-up times (each the best of five runs), the frame
+times and memory of each game, drawn and not drawn, the growth over 50 rounds, and the size of what ships.
+)";
+
 int main(int argc, char** argv) {
   try {
     const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "-h" || what == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    // The other arguments are the rows that the table runs in processes of their own.
+    if (argc > 1 && what != "bare" && what != "first" && what != "growth" && what != "drawn" && what != "undrawn") {
+      std::cerr << kUsage;
+      return app::kBadInput;
+    }
     if (what == "bare" || what == "first") bench::ShowFirstPicture(what == "first");
     if (what == "untouched" && argc > 2) bench::MeasureUntouched(argv[2]);
     if (what == "growth") {

@@ -59,9 +59,10 @@ struct Visits : Service {
 };
 
 // What a package that fails costs, wherever it fails. The sound tells the child that the tap was heard.
-void Fail(Games game) {
+void Fail(Games game, const BundleLoader::Callback& onLoadingFailed = nullptr) {
   const DownloadOptions options = ConcreteOptions::Options(game);
   LogError("Bundle at path {} cannot be loaded.", ShippedFile(options));
+  if (onLoadingFailed) onLoadingFailed();
   Settings().Delete(options.BundlePathKey);
   Use<Visits>().failed = game;
   Use<Mixer>().Play("WayBack");
@@ -124,8 +125,7 @@ Task<> BundleLoader::Play(Games game, Callback onLoadingFailed) {
     SpecialObjectManager::Instance().UnloadBundle();
   }
   Use<Visits>().mounted.reset();
-  Fail(game);
-  onLoadingFailed();
+  Fail(game, onLoadingFailed);
   TovalinkaShared::Instance().LoaderManager()->HideLoading();
 }
 
