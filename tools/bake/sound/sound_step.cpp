@@ -12,7 +12,7 @@ namespace bake {
 using namespace engine;
 namespace {
 
-constexpr std::string_view kRecipe = "sound 4";
+constexpr std::string_view kRecipe = "sound 4, faded ends";
 constexpr std::string_view kKind = "sound.yaml";
 
 // In decibels below full scale: the voice leads, and the music stays behind everything.
