@@ -10,9 +10,15 @@
 #include "atlas/minigames/scroll_bar_fixer.h"
 #include "atlas/startup/shaders.h"
 #include "atlas/startup/starter_atlas_routine.h"
+#include "atlas/startup/ui.h"
 #include "engine/audio/mixer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "launcher/localization/localization.h"
 #include "launcher/menu/ui_controller_quov.h"
 #include "play/bots/atlas_bot.h"
@@ -70,9 +76,57 @@ class AtlasTest : public testing::Test {
     return names;
   }
   static float MusicVolume() { return Use<Mixer>().MusicVolume(); }
+  static float LengthOf(std::string_view sound) {
+    const auto& bank = UI::SfxBank->at("ui");
+    return bank.find(sound)->second->Length();
+  }
 
   play::Session session;
 };
+
+// Where a button is seen, and where a touch would catch an animal, in pixels.
+Rect SeenAt(const Button& button) {
+  const auto corners = UiRect::Of(button.GetNode()).WorldCorners();
+  const Canvas& canvas = *button.GetNode().GetInParents<Canvas>();
+  return Rect::Between(canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[2]));
+}
+Rect SeenAt(const Animal& animal) {
+  const Rect bounds = animal.Trans->Require<Collider>().Bounds();
+  const Camera& camera = *CameraController::Cam;
+  return Rect::Between(Vec2(camera.WorldToScreen(Vec3(bounds.Min(), 0))),
+                       Vec2(camera.WorldToScreen(Vec3(bounds.Max(), 0))));
+}
+// "Button over Animal" for each button of the atlas that hides an animal other than the caught one.
+std::vector<std::string> Covered() {
+  std::vector<std::string> covered;
+  for (const auto& button : FindNode("Interface")->GetAllInChildren<Button>()) {
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      if (animal.get() != AnimalTracker::CatchedAnimal && SeenAt(*button).Overlaps(SeenAt(*animal))) {
+        covered.push_back(button->GetNode().name + " over " + animal->Animalname);
+      }
+    }
+  }
+  return covered;
+}
+
+TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    play::Session session({.size = size});
+    play::Play(session, "open Atlas");
+    session.WaitUntil("the opening's view", [] { return FindNode("MapControls") && !CameraController::Zooming; });
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "where the opening ends";
+
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      CameraController::CamT->SetPosition(Vec3(Vec2(animal->FocusPoint), CameraController::CAMERA_Z));
+      CameraController::StopMoving();
+      CameraController::Zoom = CameraController::Cam->orthographicSize = 7;
+      session.Wait(0.5f);  // while its buttons come out
+      ASSERT_EQ(AnimalTracker::CatchedAnimal, animal.get());
+      EXPECT_THAT(Covered(), testing::IsEmpty()) << "beside " << animal->Animalname;
+    }
+  }
+}
 
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
   const size_t opened = session.Lines().size();
@@ -208,6 +262,34 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
   EXPECT_FALSE(AnimalTracker::CatchedAnimal);
 }
 
+TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
+  const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
+  Animator& tray = FindNode("Answers")->Require<Animator>();
+  for (const char* quiz : {"Food", "Tracks"}) {
+    SCOPED_TRACE(quiz);
+    Visit("Hare");
+    session.TapWhenFree(quiz);
+    const size_t asked = session.Lines().size();
+    Pick(quiz == std::string("Food") ? std::initializer_list{0, 1, 2} : std::initializer_list{0});
+    const auto praise = std::ranges::find_if(session.Lines().begin() + asked, session.Lines().end(),
+                                             [](const auto& line) { return line.starts_with("sound ui/Approve"); });
+    ASSERT_NE(praise, session.Lines().end());
+    const float spoken = LengthOf(praise->substr(std::string_view("sound ui/").size()));
+
+    float celebrated = 0;
+    while (!FindNode("MapControls")) {
+      session.Step();
+      celebrated += 1 / 60.f;
+      if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
+    }
+    EXPECT_GE(celebrated, spoken);
+    EXPECT_EQ(confetti.Count(), 0);
+    EXPECT_TRUE(tray.CurrentState().IsName("Away"));
+    EXPECT_FALSE(Named("Hare").RibbonVisible);
+    AtlasBot::AwaitMap(session);
+  }
+}
+
 TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
   Visit("Hare");
   session.TapWhenFree("Tracks");
@@ -267,18 +349,31 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
 }
 
-TEST_F(AtlasTest, ANewTurnNamesAndRevealsItsOwnAnimal) {
+TEST_F(AtlasTest, EveryTurnShowsSaysAndRevealsItsOwnAnimal) {
   // With every animal in one place, each turn starts beside the wanted one.
   for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
     animal->Anchor->SetPosition(Vec3(CameraController::ViewCentre(), 0));
   }
-  for (int turn = 1; turn <= 2; ++turn) {
-    Play("tap Safari");
-    const std::string wanted = Minigames::PosingAnimal->Animalname;
-    EXPECT_THAT(AnimalsInColour(), ElementsAre(wanted));
-    EXPECT_EQ(Count("sound wanted/en/" + wanted), 1);
-    Play("back");  // in the middle of the request
-  }
+  const auto turn = [&](const std::string& how, bool byPhoto) {
+    SCOPED_TRACE(how);
+    const Ref<Animal> before = Minigames::PosingAnimal;
+    const size_t start = session.Lines().size();
+    if (byPhoto) {
+      session.TapWhenFree("Shutter");
+      session.WaitUntil("the next turn", [&] { return Minigames::PosingAnimal != before; });
+    } else {
+      Play("tap Safari");
+    }
+    const Animal& wanted = *Minigames::PosingAnimal;
+    if (!byPhoto) EXPECT_THAT(AnimalsInColour(), ElementsAre(wanted.Animalname));
+    EXPECT_EQ(FindNode("PromptPicture")->Require<UiImage>().sprite, wanted.HappyPhoto);
+    EXPECT_TRUE(session.Printed("sound wanted/en/" + wanted.Animalname, start));
+  };
+  turn("the first", false);
+  turn("after a photo", true);
+  turn("after another", true);
+  Play("back");  // in the middle of the request
+  turn("on coming back", false);
 }
 
 }  // namespace

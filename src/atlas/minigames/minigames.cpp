@@ -35,6 +35,7 @@ void Minigames::Describe(Type<Minigames>& type) {
       .Field("PhotoFlash", &Minigames::PhotoFlash)
       .Field("PhotoResult", &Minigames::PhotoResult)
       .Field("PhotoPrompt", &Minigames::PhotoPrompt)
+      .Field("PromptPicture", &Minigames::PromptPicture)
       .Method("BackButtonWrapper", &Minigames::BackButtonWrapper)
       .Method("Food", &Minigames::Food)
       .Method("Steps", &Minigames::Steps)
@@ -104,7 +105,10 @@ void Minigames::AnswerCleanup() {
 }
 
 void Minigames::ShowAnswersPanel(bool show) {
-  AnswerContainer->Require<Animator>().Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
+  Animator& tray = AnswerContainer->Require<Animator>();
+  // A tray that has left already would jump back up to leave again.
+  if (!show && !tray.CurrentState().IsName("QuizAppear")) return;
+  tray.Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
 }
 
 void Minigames::GetAnswerAction(int x) {
@@ -133,6 +137,8 @@ void Minigames::ExitGames(bool withZoom) {
 }
 
 void Minigames::ReturnToMap() {
+  // The animal is let go only once the view has drawn back; its name goes with the activity, not after it.
+  if (AnimalTracker::CatchedAnimal) AnimalTracker::CatchedAnimal->ShowRibbon(false);
   MapController::PrimaryTargetSet = true;
   MapController::Instance->GestureInputEnable(false);
   MapController::Instance->GestureInputEnable(true, kExitSeconds);

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "engine/render/shader.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace Atlas {
 
@@ -103,6 +104,7 @@ class Minigames : public Component {
   Ref<Node> PhotoFlash;
   Ref<Node> PhotoResult;
   Ref<Text> PhotoPrompt;
+  Ref<UiImage> PromptPicture;  // shows the wanted animal beside the prompt's words
   ScopedTask Talking;
   int LastRandomIndex = -1;
   bool LastPhotoReshader = false;

@@ -66,6 +66,8 @@ void Minigames::Judge(int answer, const char* reaction, bool wins) {
   PopOut(*Answers[answer]);
   Destroy(Answers[answer]);
   if (!wins) return;
+  // The tray goes at once, so that the child sees the animal rejoice, and nothing is left to leave over the map.
+  ShowAnswersPanel(false);
   Confetti();
   _exitAfterWin = Start(*this, After(2, [this] { ExitGames(true); }));
 }

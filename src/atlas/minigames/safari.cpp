@@ -46,6 +46,7 @@ void Minigames::PhotoCamera() {
   PhotoPrompt->text =
       Localization::Get("ATLAS_PHOTO_PROMPT") + Localization::Get("ATLAS_ANIMAL_" + PosingAnimal->Animalname);
   PhotoResult->Require<UiImage>().sprite = PosingAnimal->HappyPhoto;
+  PromptPicture->sprite = PosingAnimal->HappyPhoto;
   ReshaderForPhoto(true);
   AnimalTracker::Instance->FocusedOnPosing = false;
   Talking = Start(*this, SpeakPrompt());
