@@ -255,7 +255,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the settings");
     Play("tap Panel/Close\ntap Squirrel");
     session->WaitUntil("the animal to take touches", [] {
-      const auto food = FindNode("Activities/Food");
+      const auto food = FindNode("Activities/Column/Food");
       return food && Reaches(ScreenCenterOf(*food), *food);
     });
     Look("a caught animal");
