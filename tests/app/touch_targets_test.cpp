@@ -1,7 +1,7 @@
 // Every button and tool that a child touches, on the screens of the launcher and of every game, at the three sizes that
 // the layouts are made for. Each must be at least a tenth of the screen's height across, both in what it shows and in
 // what answers to a finger; it must lie wholly on the screen; and it must keep a quarter of that from every other, so
-// that a finger which misses it touches nothing else.
+// that a finger which misses it touches nothing else. While a popup is open, nothing outside it answers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ namespace {
 using namespace engine;
 
 struct Target {
+  const Node* node;  // looked at in the frame that found it
   std::string path;
   Rect rect;  // its own, on the screen
   Rect shown;
@@ -109,7 +110,7 @@ void Collect(const Node& node, std::vector<Target>& targets) {
     const auto shown = Shown(node, node);
     if (answers) {
       targets.push_back(
-          {node.Path(), OnScreen(node, node.Get<UiRect>()->LocalRect()), shown.value_or(Rect()), *answers});
+          {&node, node.Path(), OnScreen(node, node.Get<UiRect>()->LocalRect()), shown.value_or(Rect()), *answers});
     }
   }
   for (const auto& child : node.Children()) Collect(*child, targets);
@@ -136,8 +137,8 @@ std::string Describe(const Rect& rect) {
   return fmt::format("{:.0f}x{:.0f} at {:.0f},{:.0f}", rect.width, rect.height, rect.x, rect.y);
 }
 
-// Everything wrong with the targets of the screen as it stands.
-std::vector<std::string> Faults() {
+// Everything wrong with the targets of the screen as it stands, over which this popup may be open.
+std::vector<std::string> Faults(const Node* popup) {
   const Vec2 screen = ScreenSize();
   const float least = screen.y / 10, apart = least / 4;
   const Rect whole = Rect::Between(Vec2(-1), screen + 1.f);
@@ -147,6 +148,7 @@ std::vector<std::string> Faults() {
   for (size_t i = 0; i < targets.size(); ++i) {
     const Target& target = targets[i];
     const auto fault = [&](std::string what) { faults.push_back(target.path + ": " + what); };
+    if (popup && !target.node->IsInside(*popup)) fault("answers outside the popup");
     if (std::min(target.shown.width, target.shown.height) < least) fault("shows " + Describe(target.shown));
     if (std::min(target.answers.width, target.answers.height) < least) fault("answers " + Describe(target.answers));
     if (!whole.Contains(target.rect.Min()) || !whole.Contains(target.rect.Max())) {
@@ -177,23 +179,24 @@ class TouchTargetsTest : public testing::TestWithParam<std::tuple<std::string, I
   void Play(std::string_view script) { play::Play(*session, script); }
 
   // Lets what moves come to rest, then looks.
-  void Look(std::string_view screen) {
+  void Look(std::string_view screen, const Node* popup = nullptr) {
     session->Wait(1.5f);
-    for (const std::string& fault : Faults()) ADD_FAILURE() << screen << ": " << fault;
+    for (const std::string& fault : Faults(popup)) ADD_FAILURE() << screen << ": " << fault;
   }
+  // The popup that holds this node, which stands on its panel.
+  Ref<Node> PopupWith(std::string_view path) { return Ref(session->WaitForNode(path).Parent()->Parent()); }
 
   // Opens the gate with this button and looks at it; then holds the shape that its prompt names, and looks at the
   // settings behind it.
   void LookBehindGate(std::string_view button) {
     Play(fmt::format("tap {}\nwait 0.5", button));
     const std::string prompt = session->WaitForNode("Panel/Prompt").Require<Text>().text;
-    Look("the gate");
+    Look("the gate", PopupWith("Panel/Prompt").Get());
     for (const char* shape : {"circle", "square", "triangle", "star"}) {
       const std::string asked = Tovalinka::Localization::Get(std::string("GATE_HOLD_") + shape);
       if (prompt == WithSeconds(asked)) Play(fmt::format("hold Panel/{} 2.2\nwait 0.6", shape));
     }
-    session->WaitForNode("Panel/Row");
-    Look("the settings");
+    Look("the settings", PopupWith("Panel/Row").Get());
   }
 
   static std::string WithSeconds(std::string text) {
@@ -211,8 +214,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the fairground");
     LookBehindGate("SettingsButton");
     Play("tap Panel/Close\nwait 1\ntap SiblingApp\nwait 0.5");
-    session->WaitForNode("Panel/Prompt");
-    Look("the gift's gate");
+    Look("the gift's gate", PopupWith("Panel/Prompt").Get());
     return;
   }
   if (game == "Math") {
@@ -237,7 +239,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the menu");
     LookBehindGate("Options");
     Play("tap Panel/Close\nwait 1\ntap Album");
-    Look("the album");
+    Look("the album", PopupWith("Spread/Book").Get());
     Play("tap Spread/Close\nwait 1\ntap Play\nwait 3");
     Look("a word");
   } else if (game == "Painting") {
@@ -252,7 +254,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
   } else if (game == "Atlas") {
     Look("the map");
     Play("tap Options");
-    Look("the settings");
+    Look("the settings", PopupWith("Panel/Row").Get());
     Play("tap Panel/Close\ntap Squirrel");
     session->WaitUntil("the animal to take touches", [] {
       const auto food = FindNode("Activities/Column/Food");
