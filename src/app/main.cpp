@@ -1,6 +1,7 @@
 // tovalinka: the app in a window.
 #include <CLI/CLI.hpp>
 
+#include "app/doorbell.h"
 #include "app/program.h"
 #include "app/start.h"
 #include "engine/core/runtime.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/desktop_platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/data_folder_claim.h"
 
 namespace {
 
@@ -22,9 +24,21 @@ struct Options {
   bool fullscreen = false;
 };
 
+// A child who clicks the icon twice sees the window that is already open.
+std::optional<DataFolderClaim> Claim(const std::filesystem::path& folder) {
+  try {
+    return std::make_optional<DataFolderClaim>(folder);
+  } catch (const DataFolderInUse& error) {
+    if (!app::Doorbell::Ring(folder)) throw;
+    throw DataFolderInUse(fmt::format("{}, and its window was brought to the front", error.what()));
+  }
+}
+
 void Play(const Options& options) {
   DesktopPlatform platform(DesktopDevice(options.desktop));
+  const auto claim = Claim(platform.device.dataFolder);
   Window window("Tovalinka", options.size, options.fullscreen);
+  const app::Doorbell doorbell(platform.device.dataFolder, [&window] { window.AskToRaise(); });
   platform.device.screenSize = window.ScreenSize();
   platform.device.assetsFolder = options.assetsFolder;
 

@@ -17,6 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "launcher/localization/localization.h"
 #include "launcher/menu/ui_controller_quov.h"
@@ -227,18 +228,23 @@ TEST_F(AtlasTest, TheMapTakesTouchesHoweverTheSettingsWereClosed) {
 }
 
 TEST_F(AtlasTest, WithSoundsOffAnAnimalIsCaughtInSilence) {
-  Play("tap Options\nwait 0.5\ntap Panel/Sound\ntap Settings/Panel/Close");
+  Play("tap Options\nwait 0.5\ntap Panel/Row/Sound\ntap Settings/Panel/Close");
   Visit("Beaver");
   EXPECT_EQ(Count("sound tap/") + Count("sound about/"), 0);
   EXPECT_FALSE(Use<Mixer>().IsSoundOn());
 }
 
-TEST_F(AtlasTest, TheRibbonsFollowTheLanguage) {
+TEST_F(AtlasTest, TheRibbonsAndTheVersionFollowTheLanguage) {
   const auto& title = FindNode("Wolf/Lenta/banner/AnimalNameImage")->Require<SpriteRenderer>();
-  Play("tap Options\nwait 0.5\ntap Language");
+  Play("tap Options\nwait 0.5");
+  const auto& version = FindNode("Settings/Panel/Version")->Require<Text>();
+  EXPECT_EQ(version.text, "Version 1.0");
+  Play("tap Language");
   EXPECT_EQ(title.sprite->name, "art/title/wolf_ru");
+  EXPECT_EQ(version.text, "Версия 1.0");
   Play("tap Language");
   EXPECT_EQ(title.sprite->name, "art/title/wolf_en");
+  EXPECT_EQ(version.text, "Version 1.0");
 }
 
 TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {

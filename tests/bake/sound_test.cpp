@@ -29,6 +29,15 @@ class Sounds : public ContentFolder {
   static float Length(const engine::Package& package, const std::string& name) {
     return package.ReadDocument(name + ".sound").value().At("length").AsFloat();
   }
+  // The loudest of its last 10 ms as the device would be given them, in dBFS.
+  static float EndLevel(const engine::Package& package, const std::string& name) {
+    const float length = Length(package, name);
+    const Wave heard = Hear(package, name, length);
+    const auto end = heard.samples.begin() + std::lround(length * Wave::kRate) * heard.channels;
+    const float loudest = std::abs(*std::ranges::max_element(end - heard.channels * Wave::kRate / 100, end, {},
+                                                             [](float sample) { return std::abs(sample); }));
+    return 20 * std::log10(loudest + 1e-9f);
+  }
 };
 
 TEST(Notation, BarsAreSharedEvenlyAndPatternsFollowTheChords) {
@@ -67,7 +76,7 @@ music:
   Tune: {tempo: 120, form: [A, A], phrases: {A: {chords: C}}, parts: [{on: marimba, play: B C F C}]})");
   const auto game = Baked();
   EXPECT_NEAR(Length(*game, "корова_слоги"), 2.4f, 0.3f);
-  EXPECT_NEAR(Length(*game, "twice"), 0.7f, 0.03f);
+  EXPECT_NEAR(Length(*game, "twice"), 0.73f, 0.03f);  // and a quiet tail
   EXPECT_FLOAT_EQ(Length(*game, "Tune"), 4);
   const float music = Hear(*game, "Tune", 4).Loudness();
   EXPECT_GT(music, 0.02f);
@@ -75,23 +84,48 @@ music:
   EXPECT_GT(Hear(*game, "корова_слоги", 3).Loudness(), 2 * music);
 }
 
-TEST_F(Sounds, ARecordingWinsOverItsLineUnlessItIsClipped) {
-  const auto record = [&](float amplitude) {
+TEST_F(Sounds, ARecordingWinsOverItsLineUnlessItIsClippedOrCutOff) {
+  const auto record = [&](float amplitude, float fadeSeconds) {
     Wave wave;
     for (int i = 0; i < 3 * Wave::kRate; ++i) wave.samples.push_back(amplitude * std::sin(static_cast<float>(i) / 20));
+    wave.EndBy(3, fadeSeconds);
     Write("game/sound/Hello.wav", wave.EncodeVorbis());  // its content tells the format
   };
   Write("game/sound/lines.sound.yaml", "speech: {en: {Hello: Hi}}");
-  record(0.5f);
+  record(0.5f, 0.2f);
   EXPECT_NEAR(Length(*Baked(), "Hello"), 3, 0.05f);
-  record(1.5f);
+  record(1.5f, 0.2f);
   EXPECT_THAT(Bake().faults, ElementsAre(HasSubstr("Hello.wav: the recording is clipped")));
+  record(0.5f, 0);
+  EXPECT_THAT(Bake().faults, ElementsAre(HasSubstr("Hello.wav: \"Hello\" stops while still loud")));
+}
+
+TEST_F(Sounds, WhatPlaysOnceEndsFadedAndMusicKeepsTheLengthOfItsScore) {
+  // Each of these ends as it still sounds: at the end of its shape or of its last note, or, in Russian, where the voice
+  // makes its closing pause of the start of another recorded word.
+  Write("game/ends.sound.yaml", R"(
+speech:
+  ru: {bat: лет+учая мышь}
+  en: {done: Well done!}
+effects:
+  chirp: {tone: [2300, 3300, 2700], shape: call, seconds: 0.09}
+  barks: {cry: [1500, 1900, 1000], mouth: ie, size: 0.5, shape: bark, seconds: 0.06, at: [0, 0.11]}
+  notes: {on: marimba, play: c5 e5, seconds: 0.2, ring: 0.1}
+music:
+  Jingle: {tempo: 120, ring: 0.5, form: [A], phrases: {A: {chords: C}}, parts: [{on: trumpet, play: c5 e5 g5 c6}]})");
+  const auto game = Baked();
+  for (const char* name : {"bat", "done", "chirp", "barks", "notes", "Jingle"}) {
+    EXPECT_LT(EndLevel(*game, name), -50) << name;
+  }
+  EXPECT_GT(Length(*game, "bat"), 1);  // both words are said
+  EXPECT_FLOAT_EQ(Length(*game, "Jingle"), 2.5f);
 }
 
 TEST_F(Sounds, BadSoundsAreRefusedWithTheirLine) {
   const std::pair<std::string, const char*> cases[] = {
       {"effects: {a: {tone: 500, shape: [0]}}", "\"a\" is silent"},
       {"effects: {a: {tone: 500, sox: vol 20}}", "clipped"},
+      {"effects: {a: {tone: 500, shape: [1]}}", "\"a\" stops while still loud"},
       {"effects: {a: {tone: 500, secnods: 1}}", "unknown key \"secnods\""},
       {"effects: {a: [a]}", "made of itself"},
       {"effects: {a: {on: kazoo, play: c4}}", "unknown instrument"},

@@ -17,7 +17,7 @@ TEST_F(PopupsTest, SettingsBehindTheGateSwitchTheSoundForGood) {
   PassGate();
   EXPECT_FALSE(FindNode("Gate(Clone)"));
   EXPECT_TRUE(FindNode("Fader"));
-  EXPECT_EQ(TextOf("Version"), "v1.0");
+  EXPECT_EQ(TextOf("Version"), "Version 1.0");
   for (const char* link : {"Site", "Privacy", "Support", "SiblingApp"}) EXPECT_FALSE(FindNode(link)) << link;
   Play("tap Music\ntap Close\nwait 0.6");
   EXPECT_FALSE(FindNode("Panel"));

@@ -73,8 +73,8 @@ TEST_F(ShellTest, OnePressOfTheBackKeyDoesOneThing) {
 }
 
 // The first stand-in fails on a tap, once its start has put the overlay away as a game's does; the second fails at
-// once, under the overlay. Neither listens to the back key, which would quit the app from where they stand.
-TEST_F(ShellTest, AGameWhoseNextSceneIsDamagedCanStillBeLeft) {
+// once, under the overlay. Neither has a button that leads out, and a child may have no back key.
+TEST_F(ShellTest, AGameWhoseNextSceneIsDamagedGoesBackByItself) {
   const struct {
     const char* start;
     const char* tap;
@@ -89,23 +89,31 @@ nodes:
       {"nodes: [{name: Film, StateMachine: {states: {Go: {do: {OpenScene: Next}}}}}]", nullptr},
   };
   for (const auto& [start, tap] : cases) {
+    SCOPED_TRACE(start);
     Launch();
+    Settings().SetString("mathBundlePath", "stale");
     WriteFile(PackageFile(Games::Math),
               bake::Zip({{"_Start.scene", testing_support::Yaml(start).Encode()}, {"Next.scene", "damaged"}}));
+    const size_t tapped = session->Lines().size();
     play::TapGameIcon(*session, "Math");
     if (tap) {
       session->WaitForNode(tap);
       TovalinkaShared::Instance().LoaderManager()->HideLoading();
       session->TapWhenFree(tap);
     }
-    session->WaitUntil("the failed load", [&] { return !Printed("log error Cannot load the scene \"Next\"").empty(); });
-    session->Step(2);
-    EXPECT_FALSE(FindNode("Loading")) << start;
-
-    Play("back");
     session->WaitUntil("the launcher", play::IsInLauncher);
-    EXPECT_THAT(session->Lines(), Contains("scene _CleanScene"));
+    EXPECT_TRUE(session->Printed("log error Cannot load the scene \"Next\"", tapped));
+    EXPECT_TRUE(session->Printed("sound WayBack", tapped));
+    EXPECT_TRUE(session->Printed("log error Bundle at path " + PackageFile(Games::Math).string(), tapped));
+    EXPECT_TRUE(session->Printed("scene _CleanScene", tapped));
     EXPECT_FALSE(Use<Assets>().Holder("_Start.scene"));
+    EXPECT_FALSE(Settings().Has("mathBundlePath"));
+    // The booth is marked as a failed package's is, and only until a game is played.
+    session->WaitForNode("Math/NotLoaded");
+    EXPECT_TRUE(FindNode("Words/Loaded"));
+    Enter(Games::Painting);
+    Leave();
+    EXPECT_TRUE(FindNode("Math/Loaded"));
   }
 }
 

@@ -34,13 +34,9 @@ class MathsLevelsTest : public MathsGameTest {
 
 TEST_F(MathsLevelsTest, EveryShippedLevelCanBeWon) {
   OpenAt(BringFew);
-  // All levels go into one ordered block, so that none is left to chance.
-  const auto plan = Load<GameTemplate>("levels/plan");
-  auto& all = plan->_Blocks.front()->Levels;
-  for (const auto& block : plan->_Blocks | std::views::drop(1)) {
+  for (const auto& block : Load<GameTemplate>("levels/plan")->_Blocks)
     EXPECT_GE(block->Levels.size(), 2) << block->Name;
-    std::ranges::move(block->Levels, std::back_inserter(all));
-  }
+  const auto& all = OrderEveryShippedLevel();
   std::set<std::string> names;
   for (const auto& level : all) {
     EXPECT_TRUE(names.insert(level->Name).second) << level->Name;

@@ -6,7 +6,10 @@
 
 #include <ranges>
 
+#include "engine/core/assets.h"
+#include "engine/core/type.h"
 #include "engine/storage/settings_store.h"
+#include "maths/game/game_template.h"
 #include "maths/game/left_scale_slot.h"
 #include "maths/game/levels_pool.h"
 #include "maths/game/right_scale_slot.h"
@@ -43,6 +46,15 @@ class MathsGameTest : public testing::Test {
     Settings().SetInt("BlockPointer", block);
     Settings().SetInt("LevelPointer", level);
     Play("open Math");
+  }
+
+  // Puts every level of the shipped plan into its first block, in order, so that none is left to chance; gives them.
+  static const std::vector<std::unique_ptr<Level>>& OrderEveryShippedLevel() {
+    const auto plan = Load<GameTemplate>("levels/plan");
+    auto& all = plan->_Blocks.front()->Levels;
+    for (const auto& block : plan->_Blocks | std::views::drop(1))
+      std::ranges::move(block->Levels, std::back_inserter(all));
+    return all;
   }
 
   // The rest of every output line that starts so, from line number `since` on.

@@ -1,5 +1,10 @@
 // The four minigames, played by touch.
+#include <numeric>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_group.h"
+#include "engine/audio/vorbis_reader.h"
 #include "engine/core/assets.h"
 #include "engine/core/type.h"
 #include "maths/actors/helper_with_numbers.h"
@@ -8,6 +13,25 @@
 
 namespace Vyx::Arithmetic {
 namespace {
+
+// In decibels, over the tenths of a second that are not much quieter than the loudest, as it is played.
+float Loudness(const AudioClip& clip) {
+  VorbisReader reader(clip.ReadSamples());
+  std::vector<float> samples(
+      static_cast<size_t>(reader.Seconds() * static_cast<float>(reader.Rate() * reader.Channels())) + 4096);
+  size_t count = 0;
+  while (const size_t read = reader.Read(std::span(samples).subspan(count))) count += read;
+  const size_t block = static_cast<size_t>(reader.Rate() * reader.Channels() / 10);
+  std::vector<float> powers;
+  for (size_t start = 0; start + block <= count; start += block) {
+    const auto part = std::span(samples).subspan(start, block);
+    powers.push_back(std::inner_product(part.begin(), part.end(), part.begin(), 0.f) / static_cast<float>(block));
+  }
+  const float gate = std::ranges::max(powers) / 20;
+  std::erase_if(powers, [gate](float power) { return power < gate; });
+  const float power = std::reduce(powers.begin(), powers.end()) / static_cast<float>(powers.size());
+  return 10 * std::log10(power) + 20 * std::log10(clip.Volume());
+}
 
 class MathsMinigamesTest : public MathsGameTest {
  protected:
@@ -36,6 +60,10 @@ TEST_F(MathsMinigamesTest, AnimalsAreCountedOnUntilThePansBalanceAndTheRestLeave
   EXPECT_EQ(Left(), 6);
   EXPECT_EQ(Right(), 4);
   MathsBot::PutAnimal(*session);
+  session->Wait(1);
+  // Five animals are still lighter than the card.
+  EXPECT_LT(FindFirst<LeftScaleSlot>()->GetNode().Position().y,
+            FindFirst<RightScaleSlot>()->GetNode().Position().y - 0.1f);
   MathsBot::PutAnimal(*session);
   EXPECT_TRUE(session->Printed("sound FiveEn") && session->Printed("sound SixEn"));
   EXPECT_FALSE(std::ranges::any_of(FindAll<MovableAnimal>(), &MovableAnimal::Dragable));
@@ -89,6 +117,15 @@ TEST_F(MathsMinigamesTest, ADifferenceTakesItsSecondCardWhileTheScaleStillMoves)
   MathsBot::PutCard(*session, 3);
   EXPECT_THAT(WordsToTheEnd(), ElementsAre("FiveEn", "MinusEn", "ThreeEn", "RavnoEn", "TwoEn", "WinEn"));
   EXPECT_EQ(After("sound Lose").size(), 2);
+}
+
+TEST_F(MathsMinigamesTest, TheRewardJingleIsAboutAsLoudAsThePraiseThatItPlaysOver) {
+  OpenAt(BringFew);
+  const float jingle = Loudness(*Load<AudioClip>("LevelJingle"));
+  for (const std::string_view praise : {"WinEn", "WinRu"}) {
+    const auto group = Load<SoundGroup>(praise);
+    for (const auto& variation : group->Variations()) EXPECT_NEAR(jingle, Loudness(*variation), 3) << variation->Name();
+  }
 }
 
 TEST_F(MathsMinigamesTest, ASumEndsWithAllSoundMuted) {

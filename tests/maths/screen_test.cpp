@@ -75,7 +75,7 @@ TEST_F(MathsScreenTest, OnlyAFullHoldOfTheNamedButtonPassesTheGate) {
   OpenSettings();
   EXPECT_FALSE(FindFirst<ParentControlPopup>() || FindFirst<PermissionPopup>());
   EXPECT_THAT(FindNode("Panel/Version")->Require<Text>().text, testing::StartsWith("Version "));
-  Play("tap Panel/Music\ntap Panel/Sound");
+  Play("tap Panel/Row/Music\ntap Panel/Row/Sound");
   EXPECT_FALSE(Use<Mixer>().IsMusicOn() || Use<Mixer>().IsSoundOn());
   EXPECT_TRUE(FindNode("Music/Off") && !FindNode("Music/On"));
   Play("back\nwait 0.5");

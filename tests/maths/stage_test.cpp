@@ -3,6 +3,7 @@
 
 #include "engine/audio/playlist_controller.h"
 #include "engine/input/pointers.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -174,6 +175,18 @@ TEST_F(MathsStageTest, AnAnimalDroppedBesideThePanGoesBackAndStaysPutOnceLocked)
   session.Drag(Grip(animal), ScreenCenterOf(pan->GetNode()));
   session.Step();
   EXPECT_EQ(pan->Number(), 0);
+}
+
+// A finger may already slide in the frame that it lands in: the touch begins where it landed, and takes the animal.
+TEST_F(MathsStageTest, AnAnimalPressedAndMovedInOneFrameIsPickedUp) {
+  Animal& animal = RunTo({2, -2.6f, 0});
+  const Vec2 onPan = Camera::Main()->WorldToScreen(pan->GetNode().Position() + Vec3(0, 0.4f, 0));
+  session.GetPlatform().Post({.kind = InputEvent::Kind::PointerDown, .finger = 0, .position = Grip(animal)});
+  session.Move(Lerp(Grip(animal), onPan, 0.3f));
+  session.Slide(onPan, 0.3f);
+  session.Release();
+  session.Wait(1);
+  EXPECT_EQ(pan->Number(), 1);
 }
 
 TEST_F(MathsStageTest, ThePanCountsItsAnimalsAloudAndGivesThemBackClean) {

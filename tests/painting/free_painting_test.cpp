@@ -195,7 +195,7 @@ TEST_F(FreePainting, OnlyAHoldMovesAStampAndItStaysOnThePicture) {
   EXPECT_NEAR(OnScreen(chicken).y, OnSheet({0.5f, 0}).y, 1);
   Drop();
   EXPECT_NEAR(OnScreen(chicken).y, OnSheet({0.5f, 0}).y + 90 * 1.2f * 0.8f, 1);
-  EXPECT_GT(chicken.Require<SpriteRenderer>().sortingOrder, fox.Require<SpriteRenderer>().sortingOrder);
+  EXPECT_GT(chicken.Require<Stamp>().Renderer().sortingOrder, fox.Require<Stamp>().Renderer().sortingOrder);
 }
 
 TEST_F(FreePainting, TwoFingersOrTheWheelScaleAndTurnAHeldStampWithinItsLimits) {

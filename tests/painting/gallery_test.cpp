@@ -53,24 +53,26 @@ TEST_F(GalleryWindow, FilesAreNamedAfterAFreeSecondAndListedByTheirNumbers) {
         "2025_1.png", "2025_1_1_1_1_1_1.png", "2026_1_1_1_1_1.txt"}) {
     WriteFile(File("gallery") / name, "");
   }
+  fs::create_directory(File("gallery/2026_2_2_2_2_2.png"));
   EXPECT_EQ(GalleryFiles::FreePath(time), "/gallery/2025_3_3_9_6_0.png");
 
   std::vector<std::string> names;
   for (const fs::path& file : GalleryFiles::List()) names.push_back(file.stem());
   EXPECT_THAT(names, ElementsAre("2025_12_1_0_0_0", "2025_9_30_0_0_0", "2025_3_3_10_0_0", "2025_3_3_9_5_59"));
   EXPECT_TRUE(session->Printed("log warning Not a gallery picture"));
+  EXPECT_TRUE(session->Printed("log warning Can't read picture " + File("gallery/2026_2_2_2_2_2.png").string()));
 }
 
 TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
   AddPictures(9);
-  WriteFile(Picture(8), "not a picture");
+  WriteFile(Picture(9), "not a picture");
   WriteFile(Picture(1), ReadFile(Picture(1)).substr(0, 40));
   OpenMenu();
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 7, 6));
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(8));
   EXPECT_TRUE(session->Printed("log warning Can't read picture"));
 
   Press({"Thumbnail1"});
-  EXPECT_THAT(Shown("Album"), ElementsAre(9, 7, 6, 5, 4, 3));
+  EXPECT_THAT(Shown("Album"), ElementsAre(8, 7, 6, 5, 4, 3));
   EXPECT_FALSE(FindNode("PrevPage"));
   Press({"NextPage"});
   EXPECT_THAT(Shown("Album"), ElementsAre(2));
@@ -79,14 +81,15 @@ TEST_F(GalleryWindow, PagesPassOverDamagedFilesAndShrinkWithARemoval) {
 
   Press({"Slot1", "RemovePicture", "Agree"});
   EXPECT_FALSE(fs::exists(Picture(2)));
-  EXPECT_THAT(Shown("Album"), ElementsAre(9, 7, 6, 5, 4, 3));
+  EXPECT_THAT(Shown("Album"), ElementsAre(8, 7, 6, 5, 4, 3));
   EXPECT_FALSE(FindNode("PrevPage") || FindNode("NextPage"));
 
   Press({"Slot2"});
   EXPECT_THAT(Shown("Hall/Preview"), ElementsAre(7));
   Press({"RemovePicture", "Agree", "CloseGallery"});
   EXPECT_FALSE(FindNode("Hall"));
-  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(9, 6, 5));
+  Press({"Thumbnail1", "Slot1", "RemovePicture", "Agree", "CloseGallery"});
+  EXPECT_THAT(Shown("Thumbnails"), ElementsAre(6));
 }
 
 TEST_F(GalleryWindow, ASinglePictureOpensAsThePreviewAndItsRemovalClosesTheGallery) {

@@ -13,9 +13,10 @@ class PaintingMenu : public PaintingTest {
   Vec2 OpenGate(bool named = true) {
     session->TapWhenFree("OptionsButton");
     session->Wait(0.5f);
-    const std::string instruction = FindNode("Gate/Panel/Instruction")->Require<Text>().text;
+    const std::string instruction = FindNode("Gate/Panel/Prompt")->Require<Text>().text;
     for (const std::string shape : {"circle", "square", "triangle", "star"}) {
-      if ((instruction.find(shape) != std::string::npos) == named) return ScreenCenterOf(*FindNode("Hold_" + shape));
+      if ((instruction.find(shape) != std::string::npos) == named)
+        return ScreenCenterOf(*FindNode("Gate/Panel/" + shape));
     }
     throw play::Failure("the gate names no button");
   }
@@ -48,11 +49,11 @@ TEST_F(PaintingMenu, TheOptionsShowTheMixersStateAndTheBackKeyUnwindsToTheLaunch
   SoundManager::ChangeMusicSettings(false);
   session->Hold(OpenGate(), 2.1f);
   session->Wait(1);
-  EXPECT_FALSE(FindNode("Options/Panel/Rows/Switches/Music")->Require<Toggle>().IsOn());
-  EXPECT_FALSE(FindNode("Options/Panel/Rows/Links/Privacy")) << "a link without its address";
-  session->TapWhenFree("Options/Panel/Rows/Switches/Music");
+  EXPECT_FALSE(FindNode("Options/Panel/Row/Music")->Require<Toggle>().IsOn());
+  EXPECT_FALSE(FindNode("Options/Panel/Row/Privacy")) << "a link without its address";
+  session->TapWhenFree("Options/Panel/Row/Music");
   EXPECT_FALSE(Use<Mixer>().musicMuted);
-  session->TapWhenFree("Options/Panel/Rows/Links/Support");
+  session->TapWhenFree("Options/Panel/Row/Support");
   EXPECT_TRUE(session->Printed("open mailto:help@example.org?subject=Support&body=%5B%D0%9D"));
 
   session->Back();

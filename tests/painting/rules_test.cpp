@@ -1,5 +1,6 @@
 // The painting game's rules that need no scene.
 #include "engine/storage/settings_store.h"
+#include "painting/model/pools.h"
 #include "painting/screens/stamp_utility.h"
 #include "painting/screens/stats.h"
 #include "painting/skeleton_animator/dragon_painting.h"
@@ -42,7 +43,7 @@ TEST_F(PaintingRules, EveryByteSurvivesTheDragonsFileAndDamageIsRefused) {
     const std::string line = fmt::format("{} 0 255\n", byte);
     EXPECT_EQ(FormatDragonColors(ParseDragonColors(line).value()), line);
   }
-  for (const char* damaged : {"", "1 2\n", "1 2 256\n", "1 2 3\nred\n"})
+  for (const char* damaged : {"", "1 2\n", "1 2 256\n", "1 2 3\nred\n", "1 2 3\n4 5 6", "1 2 3 4\n"})
     EXPECT_FALSE(ParseDragonColors(damaged)) << damaged;
 }
 
@@ -71,6 +72,55 @@ TEST_F(PaintingRules, PlaneGeometryHoldsOnEdgesAndBeyondThem) {
 
   const std::array<Vec2, 3> mirrored{{{10, 0}, {6, 0}, {6, 4}}};
   EXPECT_EQ(BrushUtility::GetPointInTriangleFromUV({3, -1}, square, mirrored, 0, 1, 2), Vec2(4, -2));
+}
+
+// What a second setting of a unique component says.
+template <class T>
+std::string SecondSet(EntityPool pool) {
+  pool.Set<T>();
+  try {
+    pool.Set<T>();
+  } catch (const EntityError& error) {
+    return error.what();
+  }
+  return "nothing";
+}
+
+TEST(PaintingModel, ASecondUniqueComponentIsRefusedUnderItsFullName) {
+  EXPECT_EQ(SecondSet<TickComponent>(Pools::CreatePaintingPool()),
+            "Could not set tick!\nPainting already has an entity with Tintwork.Components.TickComponent!\n"
+            "You should check if the pool already has a tickEntity before setting it or use pool.ReplaceTick().");
+  EXPECT_EQ(SecondSet<AvailableBrushesComponent>(Pools::CreateUIPool()),
+            "Could not set availableBrushes!\nUI already has an entity with Tintwork.View.AvailableBrushesComponent!\n"
+            "You should check if the pool already has a availableBrushesEntity before setting it or use "
+            "pool.ReplaceAvailableBrushes().");
+  const std::pair<std::string, std::string> cases[] = {
+      {SecondSet<PaintingSystemsComponent>(Pools::CreatePaintingPool()),
+       "Painting already has an entity with Tintwork.Levels.PaintingSystemsComponent!\n"},
+      {SecondSet<SpriteTouchInfoComponent>(Pools::CreatePaintingPool()),
+       "Painting already has an entity with Tintwork.Components.SpriteTouchInfoComponent!\n"},
+      {SecondSet<AvailableStampsComponent>(Pools::CreateUIPool()),
+       "UI already has an entity with Tintwork.View.AvailableStampsComponent!\n"},
+      {SecondSet<CurrentBrushIndex>(Pools::CreateUIPool()),
+       "set currentBrushIndex!\nUI already has an entity with Tintwork.View.CurrentBrushIndex!\n"},
+      {SecondSet<CurrentColorIndex>(Pools::CreateUIPool()),
+       "UI already has an entity with Tintwork.View.CurrentColorIndex!\n"},
+      {SecondSet<CurrentStampIndex>(Pools::CreateUIPool()),
+       "UI already has an entity with Tintwork.View.CurrentStampIndex!\n"},
+      {SecondSet<GyroscopeBackgroundComponent>(Pools::CreateUIPool()),
+       "set gyroscopeBackground!\nUI already has an entity with GyroscopeBackgroundComponent!\n"},
+      {SecondSet<PaintingUIControllerComponent>(Pools::CreateUIPool()),
+       "UI already has an entity with PaintingUIControllerComponent!\n"},
+      {SecondSet<ConfigComponent>(Pools::CreateStoragePool()),
+       "Storage already has an entity with Tintwork.Components.ConfigComponent!\n"},
+      {SecondSet<LoaderComponent>(Pools::CreateStoragePool()), "Storage already has an entity with LoaderComponent!\n"},
+      {SecondSet<AudioMixerComponent>(Pools::CreateStoragePool()),
+       "Storage already has an entity with Tintwork.AudioMixerComponent!\n"},
+      {SecondSet<TargetScene>(Pools::CreateStoragePool()),
+       "set targetScene!\nStorage already has an entity with Tintwork.Levels.TargetScene!\n"},
+      {SecondSet<WindowControllerComponent>(Pools::CreateStoragePool()),
+       "Storage already has an entity with WindowControllerComponent!\n"}};
+  for (const auto& [message, part] : cases) EXPECT_THAT(message, testing::HasSubstr(part));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/storage/settings_store.h"
 #include "painting/painting_test.h"
 #include "painting/screens/hint.h"
+#include "painting/skeleton_animator/painting_skeleton_animator.h"
 #include "painting/stories/fox_flowers/leika.h"
 #include "painting/stories/star_bear/characters.h"
+#include "painting/story_engine/skeleton_target.h"
 
 namespace Tintwork {
 namespace {
@@ -36,6 +38,38 @@ class Stories : public PaintingTest {
     EXPECT_FALSE(session->Printed("log error"));
   }
 };
+
+// Where the dots of the step being painted lie in the world, whatever the camera does.
+std::vector<Vec3> PaintedPoints() {
+  std::vector<Vec3> points;
+  for (const auto& outline : Pools::sharedInstance().painting.Group<ActiveComponent, OutlineComponent>().Members()) {
+    const SkeletonTarget& target = *outline->Get<SkeletonTargetComponent>().Target;
+    for (const Vec2 uv : outline->Get<OutlineComponent>().Points) points.push_back(target.WorldPointAt(uv));
+  }
+  return points;
+}
+
+TEST_F(Stories, WhileAHeroWaitsForPaintItsFaceLivesAndThePaintedPartKeepsStill) {
+  const std::pair<int, const char*> heroes[] = {{0, "Chicken"}, {1, "Fox"}, {2, "Bear"}, {3, "Tuchka"}};
+  for (const auto& [level, hero] : heroes) {
+    Open(level);
+    session->WaitUntil("a paint step", [] { return !PaintedPoints().empty(); });
+    Skeleton& skeleton = FindNode(hero)->Require<PaintingSkeletonAnimator>().GetSkeleton();
+    const auto face = [&] { return skeleton.BoneMatrix(skeleton.BoneIndex("face")); };
+    const std::vector<Vec3> still = PaintedPoints();
+    const glm::mat3 rest = face();
+    float moved = 0, lived = 0;
+    for (int sample = 0; sample < 20; ++sample) {  // over a whole loop of the pose
+      session->Wait(0.2f);
+      const std::vector<Vec3> now = PaintedPoints();
+      ASSERT_EQ(now.size(), still.size()) << hero;
+      for (size_t i = 0; i < now.size(); ++i) moved = std::max(moved, glm::distance(now[i], still[i]));
+      lived = std::max(lived, glm::distance(Vec2(face()[2]), Vec2(rest[2])));
+    }
+    EXPECT_LT(moved, 1e-4f) << hero;
+    EXPECT_GT(lived, 0.01f) << hero;
+  }
+}
 
 TEST_F(Stories, TheCloudSavesBothPagesOfHerFir) {
   Open(3);

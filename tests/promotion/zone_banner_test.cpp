@@ -55,6 +55,19 @@ TEST_F(ZoneBannerTest, ShowsTracksAndOpensThePageOnlyBehindTheGate) {
   EXPECT_THAT(Settings().GetString("braskbanner.show_counters"), testing::MatchesRegex(R"(\{17:[0-9]+,23:0\})"));
 }
 
+// Whatever the settings file and the caller give goes into its own part of the address, and can reach no other.
+TEST_F(ZoneBannerTest, WhatTheSettingsGiveIsEscapedForItsPlace) {
+  platform.device.settings = {{"banner_server", server.Address("/a b")},
+                              {"content_server", server.Address("/é/")},
+                              {"store_id", "my app/x?y#z"}};
+  Open("BraskBanner", "BraskBannerMain: {BannerTemplate: '@view'}");
+  BraskBannerMain::Instance()->Init("7&zoneid=8");
+  Wait(1);
+  EXPECT_THAT(server.RequestLines(),
+              testing::IsSupersetOf({"GET /%C3%A9/my%20app%2Fx%3Fy%23z/android/banner_config.json",
+                                     "GET /a%20b/www/delivery/jzbl.php?zoneid=7%26zoneid%3D8"}));
+}
+
 TEST_F(ZoneBannerTest, TheIntervalHoldsAcrossAnotherInitAndARestart) {
   ASSERT_TRUE(Begin().ShowBannerIfPossible(gate));
   BraskBannerMain::Instance()->Init("7");

@@ -216,7 +216,7 @@ TEST_F(WordPuzzleTest, TheGateGuardsTheResetWhichLeavesTheOtherEditionAlone) {
   EXPECT_FALSE(FindNode("Gate(Clone)") || FindNode("Reset"));
   Play("tap Options");
   HoldGateButton(true);
-  Play("tap Settings(Clone)/Panel/Music\ntap Reset");
+  Play("tap Settings(Clone)/Panel/Row/Music\ntap Reset");
   EXPECT_FALSE(Use<Mixer>().IsMusicOn());
   EXPECT_FALSE(Settings().Has("cup") || Settings().Has("dog") || Settings().Has("SpecialEng"));
   EXPECT_TRUE(Settings().Has("мячик") && Settings().Has("Special"));

@@ -44,16 +44,34 @@ void PrintTable() {
     Row(game + ", drawn", RunSelf("drawn " + game));
     Row(game + ", not drawn", RunSelf("undrawn " + game));
   }
+  for (const std::string& screen : bench::UntouchedScreens()) {
+    Row(screen + ", untouched", RunSelf(fmt::format("untouched \"{}\"", screen)));
+  }
   Row("Growth over 50 rounds of all five games", RunSelf("growth"));
   Row("Program and all packages", bench::ShippedSize());
 }
 
 }  // namespace
 
+constexpr auto kUsage = R"(Usage: tovalinka-bench
+Measures the app at 1280x720 and prints one Markdown table: the start-up times (each the best of five runs), the frame
+times and memory of each game, drawn and not drawn, the growth over 50 rounds, and the size of what ships.
+)";
+
 int main(int argc, char** argv) {
   try {
     const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "-h" || what == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    // The other arguments are the rows that the table runs in processes of their own.
+    if (argc > 1 && what != "bare" && what != "first" && what != "growth" && what != "drawn" && what != "undrawn") {
+      std::cerr << kUsage;
+      return app::kBadInput;
+    }
     if (what == "bare" || what == "first") bench::ShowFirstPicture(what == "first");
+    if (what == "untouched" && argc > 2) bench::MeasureUntouched(argv[2]);
     if (what == "growth") {
       std::cout << bench::Growth(50) << '\n';
     } else if (argc > 2) {

@@ -28,25 +28,32 @@ long PeakMebibytes() {
 
 }  // namespace
 
-void ShowFirstPicture(bool ofTheApp) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+void InWindow(bool withApp, const std::function<Task<std::string>()>& flow) {
   const TemporaryFolder folder;
   DesktopPlatform platform(VirtualPlatform::DeviceIn(folder.Path()));
   platform.device.assetsFolder = app::ShippedAssetsFolder();
   Window window("Tovalinka", platform.device.screenSize, false);
   Runtime runtime(platform);
   Use<Graphics>().ShowOn(window);
-  if (ofTheApp) app::Start();
+  if (withApp) app::Start();
   Start(AppLifetime(), [&]() -> Task<> {
-    if (ofTheApp) co_await Until(IsInLauncher);
-    co_await EndOfFrame();
+    const std::string line = co_await flow();
     std::error_code ignored;
     std::filesystem::remove_all(folder.Path(), ignored);
-    std::cout << "shown\n" << std::flush;
+    std::cout << line << '\n' << std::flush;
     std::_Exit(0);  // closing down is not part of the figure
   });
   window.Run(runtime);
   std::_Exit(1);
+}
+
+void ShowFirstPicture(bool ofTheApp) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  InWindow(ofTheApp, [ofTheApp]() -> Task<std::string> {
+    if (ofTheApp) co_await Until(IsInLauncher);
+    co_await EndOfFrame();
+    co_return "shown";
+  });
 }
 
 std::string PlayFigures(const std::string& game, bool drawn) {

@@ -1,7 +1,10 @@
 // tovalinka-play: runs the app from a script, with no window and on a virtual clock. See docs/driver.md.
+#include <charconv>
 #include <iostream>
 #include <iterator>
+#include <limits>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "app/program.h"
@@ -13,6 +16,17 @@ namespace {
 
 constexpr auto kName = "tovalinka-play";
 
+// The library's own reading would take "-1", and any number too large, as the largest seed.
+uint64_t ParseSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is not a seed, a whole number from 0 to {}", text, std::numeric_limits<uint64_t>::max()));
+  }
+  return seed;
+}
+
 int Run(int argc, char** argv) {
   play::Options options{.output = &std::cout};
   std::string size = "1280x720";
@@ -22,7 +36,8 @@ int Run(int argc, char** argv) {
   flags.add_option("--config", options.settingsFile, "The settings file")->check(CLI::ExistingFile);
   flags.add_option("--assets", options.assetsFolder, "The folder of the shipped packages")
       ->check(CLI::ExistingDirectory);
-  flags.add_option("--seed", options.seed, "The random seed");
+  std::string seed = "1";
+  flags.add_option("--seed", seed, "The random seed, from 0 to 2^64-1")->type_name("UINT");
   flags.add_option("--size", size, "The screen, as WIDTHxHEIGHT");
   flags.add_option("--locale", options.locale, "The device's language, such as ru_RU");
   flags.add_flag("--draw", options.draw, "Draw every frame");
@@ -34,6 +49,7 @@ int Run(int argc, char** argv) {
   try {
     flags.parse(argc, argv);
     options.size = app::ParseScreenSize(size);
+    options.seed = ParseSeed(seed);
     script.emplace(file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadFile(file));
   } catch (const CLI::ParseError& error) {
     return flags.exit(error) == 0 ? 0 : app::kBadInput;

@@ -30,7 +30,8 @@ Device DeviceFor(const Options& options, std::optional<TemporaryFolder>& tempora
 
 }  // namespace
 
-Session::Session(const Options& options) : _platform(DeviceFor(options, _temporary)), _output(options.output) {
+Session::Session(const Options& options)
+    : _platform(DeviceFor(options, _temporary)), _claim(_platform.device.dataFolder), _output(options.output) {
   _logging = Logged().Connect([this](LogLevel level, std::string_view text) {
     constexpr const char* kStarts[] = {"log info", "log warning", "log error", "exception"};
     Print(fmt::format("{} {}", kStarts[static_cast<int>(level)], text));

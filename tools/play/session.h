@@ -12,6 +12,7 @@
 
 #include "engine/platform/virtual_platform.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder_claim.h"
 #include "engine/storage/temporary_folder.h"
 
 namespace play {
@@ -97,6 +98,7 @@ class Session : public Object {
 
   std::optional<TemporaryFolder> _temporary;
   VirtualPlatform _platform;
+  DataFolderClaim _claim;
   std::ostream* _output;
   std::vector<std::string> _lines;
   std::vector<float> _frameTimes;

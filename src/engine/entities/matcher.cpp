@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-std::vector<const std::type_info*>& Kinds() {
-  static std::vector<const std::type_info*> kinds;
-  return kinds;
+std::vector<std::string>& KindNames() {
+  static std::vector<std::string> names;
+  return names;
 }
 
 std::string Names(const ComponentMask& mask) {
@@ -20,13 +20,13 @@ std::string Names(const ComponentMask& mask) {
 
 }  // namespace
 
-size_t detail::NewComponentKind(const std::type_info& type) {
-  if (Kinds().size() == kMaxComponentKinds) throw std::length_error("Too many kinds of entity component");
-  Kinds().push_back(&type);
-  return Kinds().size() - 1;
+size_t detail::NewComponentKind(const std::type_info& type, std::string_view name) {
+  if (KindNames().size() == kMaxComponentKinds) throw std::length_error("Too many kinds of entity component");
+  KindNames().push_back(name.empty() ? TypeName(type) : std::string(name));
+  return KindNames().size() - 1;
 }
 
-std::string ComponentKindName(size_t kind) { return TypeName(*Kinds().at(kind)); }
+std::string ComponentKindName(size_t kind) { return KindNames().at(kind); }
 
 std::string Matcher::ToString() const {
   const std::string all = fmt::format("AllOf({})", Names(required));

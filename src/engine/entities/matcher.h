@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace engine {
@@ -13,13 +14,23 @@ inline constexpr size_t kMaxComponentKinds = 128;
 using ComponentMask = std::bitset<kMaxComponentKinds>;
 
 namespace detail {
-size_t NewComponentKind(const std::type_info& type);
-}
+size_t NewComponentKind(const std::type_info& type, std::string_view name);
 
-// Numbers are handed out at first use, and mean the same in every pool.
+template <class T>
+constexpr std::string_view GivenName() {
+  if constexpr (requires { T::kComponentName; }) {
+    return T::kComponentName;
+  } else {
+    return {};
+  }
+}
+}  // namespace detail
+
+// Numbers are handed out at first use, and mean the same in every pool. A component is called after its C++ type in
+// messages, unless it gives a name of its own in `static constexpr std::string_view kComponentName`.
 template <class T>
 size_t ComponentKind() {
-  static const size_t kind = detail::NewComponentKind(typeid(T));
+  static const size_t kind = detail::NewComponentKind(typeid(T), detail::GivenName<T>());
   return kind;
 }
 

@@ -16,7 +16,7 @@ constexpr int64_t kMouse = std::numeric_limits<int64_t>::min();
 
 }  // namespace
 
-void DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
+bool DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
   const Vec2 screen = _platform.device.screenSize;
   const Rect area = FitScreen(screen, windowSize);
   const auto onScreen = [&](Vec2 fromTopLeft) {
@@ -25,12 +25,12 @@ void DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
 
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
       _mouse = onScreen(Vec2(event.motion.x, event.motion.y) + 0.5f);
       return Touch(PointerMove, kMouse, _mouse);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
       _mouse = onScreen(Vec2(event.button.x, event.button.y) + 0.5f);
       return Touch(event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, kMouse, _mouse);
     case SDL_FINGERDOWN:
@@ -42,8 +42,9 @@ void DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
       return Touch(kind, event.tfinger.fingerId, onScreen(Vec2(event.tfinger.x, event.tfinger.y) * windowSize));
     }
     case SDL_MOUSEWHEEL:
-      return _platform.Post(
+      _platform.Post(
           {.kind = SDL_GetModState() & KMOD_SHIFT ? Twist : Pinch, .position = _mouse, .amount = event.wheel.preciseY});
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       static const std::map<SDL_Keycode, Key> keys = {{SDLK_ESCAPE, Key::Back},
@@ -52,27 +53,30 @@ void DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
                                                       {SDLK_APPLICATION, Key::Menu},
                                                       {SDLK_SPACE, Key::Space}};
       const auto key = keys.find(event.key.keysym.sym);
-      if (key == keys.end() || event.key.repeat) return;
-      return _platform.Post({.kind = event.type == SDL_KEYDOWN ? KeyDown : KeyUp, .key = key->second});
+      if (key == keys.end() || event.key.repeat) return false;
+      _platform.Post({.kind = event.type == SDL_KEYDOWN ? KeyDown : KeyUp, .key = key->second});
+      return true;
     }
     default:
-      return;
+      return false;
   }
 }
 
 // A new finger takes the lowest free number. A press on the bars beside the screen is none.
-void DesktopInput::Touch(InputEvent::Kind kind, int64_t id, Vec2 position) {
+bool DesktopInput::Touch(InputEvent::Kind kind, int64_t id, Vec2 position) {
   auto finger = std::ranges::find(_fingers, id, [](const auto& entry) { return entry.second.id; });
   if (kind == PointerDown) {
-    if (finger != _fingers.end() || !Rect::Between(Vec2(0), _platform.device.screenSize).Contains(position)) return;
+    if (finger != _fingers.end() || !Rect::Between(Vec2(0), _platform.device.screenSize).Contains(position))
+      return false;
     int number = 0;
     while (_fingers.contains(number)) ++number;
     finger = _fingers.emplace(number, Contact{id}).first;
   }
-  if (finger == _fingers.end()) return;
+  if (finger == _fingers.end()) return false;
   finger->second.position = position;
   _platform.Post({.kind = kind, .finger = finger->first, .position = position});
   if (kind == PointerUp) _fingers.erase(finger);
+  return true;
 }
 
 void DesktopInput::CancelAll() {

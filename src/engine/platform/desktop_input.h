@@ -15,7 +15,9 @@ class DesktopInput {
  public:
   explicit DesktopInput(Platform& platform) : _platform(platform) {}
 
-  void Take(const SDL_Event& event, Vec2 windowSize);
+  // True when the event was a touch, a key or the wheel.
+  bool Take(const SDL_Event& event, Vec2 windowSize);
+  bool IsTouching() const { return !_fingers.empty(); }
   // For when the window goes away from under the fingers.
   void CancelAll();
 
@@ -25,7 +27,7 @@ class DesktopInput {
     Vec2 position;
   };
 
-  void Touch(InputEvent::Kind kind, int64_t id, Vec2 position);
+  bool Touch(InputEvent::Kind kind, int64_t id, Vec2 position);
 
   Platform& _platform;
   std::map<int, Contact> _fingers;  // those that are down, by number

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+void Surface::Present(std::span<const PixelRect>) { Present(); }
+
 void EnsureGraphicsContext() {
   if (SDL_GL_GetCurrentContext() || eglGetCurrentContext() != EGL_NO_CONTEXT) return;
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);

@@ -1,6 +1,8 @@
 // The OpenGL ES 3 context that everything is drawn with, and the window that shows the result.
 #pragma once
 
+#include <span>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -8,6 +10,8 @@ namespace engine {
 // Does nothing when a window has made the context. Otherwise makes one that needs no display, for the rest of the
 // program's life. Throws std::runtime_error when the machine cannot.
 void EnsureGraphicsContext();
+
+struct PixelRect;
 
 // Where the context's default framebuffer shows.
 class Surface {
@@ -17,7 +21,12 @@ class Surface {
   virtual IVec2 PixelSize() const = 0;
   // True when it has lost what was last presented, as after a resize.
   virtual bool IsStale() const = 0;
+  // Shows the default framebuffer.
   virtual void Present() = 0;
+  // True when it can show parts of it alone, and cheaper than the whole.
+  virtual bool PresentsParts() const { return false; }
+  // Shows only these parts, in pixels from the bottom left; the rest stays as it was last presented.
+  virtual void Present(std::span<const PixelRect> parts);
 };
 
 // The largest rectangle of the screen's shape, in the middle of a surface.

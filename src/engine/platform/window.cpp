@@ -11,6 +11,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_input.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/part_presenter.h"
+#include "engine/render/image.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,12 @@ IVec2 FullScreenSize() {
   const Vec2 display(mode.w, mode.h);
   const Vec2 shape(std::clamp(display.x / display.y, 4.f / 3, 20.f / 9), 1);
   return FitScreen(shape, {display.x, std::min(display.y, 1080.f)}).Size();
+}
+
+// True when an event came before `due`.
+bool WaitForEvent(std::chrono::steady_clock::time_point due) {
+  const auto left = std::chrono::floor<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
+  return left > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1;
 }
 
 }  // namespace
@@ -61,6 +70,8 @@ Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool f
   if (!_context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
+  _raiseEvent = SDL_RegisterEvents(1);
+  _presentPart = FindPartPresenter();
 }
 
 Window::~Window() = default;
@@ -72,15 +83,38 @@ IVec2 Window::PixelSize() const {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_window.get());
+  if (_presentPart) {
+    const IVec2 size = PixelSize();
+    _presentPart({0, 0, size.x, size.y});
+  } else {
+    SDL_GL_SwapWindow(_window.get());
+  }
   _stale = false;
 }
 
-void Window::TakeEvents(Runtime& runtime, DesktopInput& input) {
+void Window::Present(std::span<const PixelRect> parts) {
+  if (!_presentPart) return Present();
+  for (const PixelRect& part : parts) _presentPart(part);
+}
+
+void Window::AskToRaise() const {
+  SDL_Event event{};
+  event.type = _raiseEvent;
+  SDL_PushEvent(&event);
+}
+
+void Window::TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) runtime.quitRequested = true;
+    if (event.type == _raiseEvent) {
+      // Shown first: restoring a hidden window maps it without the notice of its showing, which resumes the app.
+      SDL_ShowWindow(_window.get());
+      SDL_RestoreWindow(_window.get());
+      SDL_RaiseWindow(_window.get());
+      continue;
+    }
     if (event.type != SDL_WINDOWEVENT) {
-      input.Take(event, PixelSize());
+      if (input.Take(event, PixelSize())) pacer.Touched(FramePacer::Timer::now(), input.IsTouching());
       continue;
     }
     switch (event.window.event) {
@@ -105,17 +139,24 @@ void Window::TakeEvents(Runtime& runtime, DesktopInput& input) {
 }
 
 void Window::Run(Runtime& runtime) {
-  using Timer = std::chrono::steady_clock;
+  using Timer = FramePacer::Timer;
   DesktopInput input(runtime.GetPlatform());
+  FramePacer pacer(Timer::now());
   // When the last frame was due. Counting from that, and not from when it ran, keeps the steps even.
   auto due = Timer::now();
   while (!runtime.quitRequested) {
-    const int rate = Use<Clock>().targetFrameRate;
-    const auto period = Timer::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : 60);
+    const auto period = pacer.Period(Timer::now(), Use<Clock>().targetFrameRate);
     const auto previous = std::exchange(due, std::max(due + period, Timer::now()));
+    if (pacer.IsQuiet(Timer::now())) {
+      // Its frames are far apart, so meanwhile it waits for input, to answer a touch at once.
+      while (!runtime.quitRequested && pacer.IsQuiet(Timer::now()) && WaitForEvent(due)) {
+        TakeEvents(runtime, input, pacer);
+      }
+      if (!pacer.IsQuiet(Timer::now())) due = std::min(due, Timer::now());
+    }
     std::this_thread::sleep_until(due);
 
-    TakeEvents(runtime, input);
+    TakeEvents(runtime, input, pacer);
     if (runtime.quitRequested) break;
     if (runtime.IsPaused()) {
       SDL_WaitEvent(nullptr);

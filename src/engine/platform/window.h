@@ -1,6 +1,7 @@
 // The app's window, its graphics context, and the loop that runs the engine in it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ struct SDL_Window;
 namespace engine {
 
 class DesktopInput;
+class FramePacer;
 class Runtime;
 
 class Window : public Surface {
@@ -26,13 +28,17 @@ class Window : public Surface {
 
   // Steps the engine at its target rate until it, or the user, asks to quit. While minimised it is paused.
   void Run(Runtime& runtime);
+  // Any thread may ask: the window comes to the front, restored, when it next takes its events.
+  void AskToRaise() const;
 
   IVec2 PixelSize() const override;
   bool IsStale() const override { return _stale; }
   void Present() override;
+  bool PresentsParts() const override { return static_cast<bool>(_presentPart); }
+  void Present(std::span<const PixelRect> parts) override;
 
  private:
-  void TakeEvents(Runtime& runtime, DesktopInput& input);
+  void TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer);
 
   struct Video {
     Video();
@@ -40,7 +46,9 @@ class Window : public Surface {
   } _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  std::function<void(const PixelRect&)> _presentPart;  // empty where only a whole swap can show
   IVec2 _screenSize{0};
+  uint32_t _raiseEvent = 0;
   bool _stale = true;
 };
 

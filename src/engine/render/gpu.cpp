@@ -161,6 +161,12 @@ void Gpu::Show(const Texture& picture, IVec2 windowSize, const PixelRect& area) 
   Stretch(PixelRect::Of(picture.Size()), area);
 }
 
+void Gpu::Show(const Texture& picture, const PixelRect& part, const PixelRect& to) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Stretch(part, to);
+}
+
 const Program& Gpu::ProgramFor(const Shader& shader) {
   auto& program = _programs[shader.fragment];
   if (program) return *program;

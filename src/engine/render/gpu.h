@@ -36,6 +36,8 @@ class Gpu {
   void Draw(const Batches& batches, Texture& target);
   // Stretches the picture over `area` of the window, and blacks out the rest.
   void Show(const Texture& picture, IVec2 windowSize, const PixelRect& area);
+  // Copies one part of the picture to the window, unscaled.
+  void Show(const Texture& picture, const PixelRect& part, const PixelRect& to);
 
  private:
   Gpu();

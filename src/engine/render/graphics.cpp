@@ -27,15 +27,28 @@ void Graphics::OnPhase(Phase phase) {
     if (const auto texture = preload.lock()) Gpu::Instance().Upload(*texture);
   }
   DrawScreen();
-  const bool changed = std::exchange(_unshown, false);
-  if (!_surface) {
-    // As a window would, so that a measured frame includes its drawing.
-    if (changed) _picture->Pixels().Read({0, 0, 1, 1});
-  } else if (changed || _surface->IsStale()) {
-    const IVec2 size = _surface->PixelSize();
-    Gpu::Instance().Show(_picture->Pixels(), size, PixelRect::Nearest(FitScreen(ScreenSize(), size)));
-    _surface->Present();
+  if (_surface) return Present();
+  // As a window would, so that a measured frame includes its drawing.
+  if (!_picture->TakeChanges().empty()) _picture->Pixels().Read({0, 0, 1, 1});
+}
+
+// A picture that did not change is not shown again, and where the surface can, only the parts that changed are.
+void Graphics::Present() {
+  std::vector<PixelRect> parts = _picture->TakeChanges();
+  if (parts.empty() && !_surface->IsStale()) return;
+  const IVec2 size = _surface->PixelSize();
+  const PixelRect area = PixelRect::Nearest(FitScreen(ScreenSize(), size));
+  Gpu& gpu = Gpu::Instance();
+  // Scaled, a part would not land exactly where it does in the whole.
+  if (_surface->IsStale() || !_surface->PresentsParts() || area.Size() != CurrentDevice().screenSize) {
+    gpu.Show(_picture->Pixels(), size, area);
+    return _surface->Present();
   }
+  for (PixelRect& part : parts) {
+    const PixelRect from = std::exchange(part, {part.x + area.x, part.y + area.y, part.width, part.height});
+    gpu.Show(_picture->Pixels(), from, part);
+  }
+  _surface->Present(parts);
 }
 
 void Graphics::DrawTargets() {
@@ -53,9 +66,7 @@ void Graphics::DrawScreen() {
   if (const auto* immediate = Existing<Immediate>()) immediate->Draw(views.back());
 
   if (!_picture) _picture = std::make_unique<ScreenPicture>(CurrentDevice().screenSize);
-  if (!_picture->Draw(views)) return;
-  ++_framesDrawn;
-  _unshown = true;
+  if (_picture->Draw(views)) ++_framesDrawn;
 }
 
 Image Graphics::Capture() {

@@ -39,10 +39,10 @@ class Graphics : public Service {
 
   void DrawTargets();
   void DrawScreen();
+  void Present();
 
   Surface* _surface = nullptr;
   bool _offscreen = false;
-  bool _unshown = false;  // the picture is newer than what the surface shows
   int64_t _framesDrawn = 0;
   std::vector<Ref<Camera>> _cameras;
   std::vector<std::weak_ptr<Texture>> _preloads;

@@ -45,6 +45,7 @@ bool ScreenPicture::Draw(std::span<const DrawList> views) {
   } else {
     for (const PixelRect& part : changed) gpu.Copy(*_back, *_front, part);
   }
+  _changes.insert(_changes.end(), changed.begin(), changed.end());
   return true;
 }
 

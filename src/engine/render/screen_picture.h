@@ -15,12 +15,15 @@ class ScreenPicture {
   // False when nothing had changed.
   bool Draw(std::span<const DrawList> views);
   const RenderTexture& Pixels() const { return *_front; }
+  // The parts that changed since this was last called.
+  std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
   TileMap _tiles;
   std::unique_ptr<RenderTexture> _front;
   // Drawing spills beyond the changed tiles, so it happens here and those alone are copied.
   std::unique_ptr<RenderTexture> _back;
+  std::vector<PixelRect> _changes;
 };
 
 }  // namespace engine

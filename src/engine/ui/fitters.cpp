@@ -1,5 +1,7 @@
 #include "engine/ui/fitters.h"
 
+#include <algorithm>
+
 #include "engine/core/type.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layouts.h"
@@ -50,6 +52,16 @@ void AspectFitter::Arrange() {
   const bool keepWidth =
       ofParent ? (room.x < room.y * ratio) == (mode == AspectMode::FitInParent) : mode == AspectMode::KeepWidth;
   rect.SetSize(keepWidth ? Vec2(room.x, room.x / ratio) : Vec2(room.y * ratio, room.y));
+}
+
+void ShrinkFitter::Describe(Type<ShrinkFitter>& type) { type.Base<UiElement>(); }
+
+void ShrinkFitter::Arrange() {
+  const UiRect& rect = GetRect();
+  const Vec2 room = rect.ParentRect().Size() / glm::max(rect.Size(), Vec2(1));
+  const float scale = std::min({1.f, room.x, room.y});
+  Node& node = GetNode();
+  node.SetLocalScale({scale, scale, node.LocalScale().z});
 }
 
 }  // namespace engine

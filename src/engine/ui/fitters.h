@@ -1,4 +1,4 @@
-// Fitters set the size of their node's rectangle, every frame.
+// Fitters set the size of their node's rectangle, or its scale, every frame.
 #pragma once
 
 #include "engine/core/enum_table.h"
@@ -39,6 +39,17 @@ class AspectFitter : public UiElement {
 
  private:
   float _ratio = 0;
+};
+
+// Scales its node down, alike along both axes, until its rectangle fits within its parent's. It never enlarges it.
+class ShrinkFitter : public UiElement {
+ public:
+  static void Describe(Type<ShrinkFitter>& type);
+
+  void Arrange() override;
+
+ protected:
+  void OnEnable() override { Arrange(); }
 };
 
 }  // namespace engine

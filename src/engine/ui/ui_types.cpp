@@ -15,7 +15,7 @@ namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
   types.Add<UiRect, Canvas, CanvasGroup, Clip, UiImage, RawImage, Text, Button, Toggle, Slider, Scrollbar, ScrollView,
-            HorizontalLayout, VerticalLayout, GridLayout, ContentFitter, AspectFitter>();
+            HorizontalLayout, VerticalLayout, GridLayout, ContentFitter, AspectFitter, ShrinkFitter>();
 }
 
 }  // namespace engine

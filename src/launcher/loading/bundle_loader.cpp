@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
 #include "engine/core/worker.h"
-#include "engine/input/back_key.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/settings_store.h"
@@ -51,16 +51,33 @@ void SetShown(const Ref<Slider>& slider, bool shown) {
   if (slider) slider->GetNode().SetActive(shown);
 }
 
-// A game whose package is damaged beyond its first scene stands where the load failed: perhaps under the overlay, with
-// no way on, and with a back key that leads nowhere or out of the app. Until another scene loads, the back key leaves
-// the game as from its top screen.
-void OfferWayOut() {
-  if (Use<Scenes>().CurrentName() == kLauncherScene) return;  // a game that does not start is the icon's affair
-  TovalinkaShared::Instance().LoaderManager()->HideLoading();
-  Use<BackKey>().Listen(Node::Create("WayOut").Add<Component>(), BackRank::Game, [] {
-    TovalinkaShared::Instance().LoaderManager()->ShowLoading();
-    LoadScene(kCleanScene);
-  });
+// Outlives the launcher's scene. The booth of the game that failed shows the face of a package to be fetched, on the
+// launcher that stands and on the one it comes back to, until a game is tapped again.
+struct Visits : Service {
+  std::optional<Games> mounted;
+  std::optional<Games> failed;
+};
+
+// What a package that fails costs, wherever it fails. The sound tells the child that the tap was heard.
+void Fail(Games game, const BundleLoader::Callback& onLoadingFailed = nullptr) {
+  const DownloadOptions options = ConcreteOptions::Options(game);
+  LogError("Bundle at path {} cannot be loaded.", ShippedFile(options));
+  if (onLoadingFailed) onLoadingFailed();
+  Settings().Delete(options.BundlePathKey);
+  Use<Visits>().failed = game;
+  Use<Mixer>().Play("WayBack");
+}
+
+// A package damaged beyond its first scene fails in the game, where the old scene stands: perhaps under the overlay,
+// perhaps with no button on it. So the game goes back to the launcher by itself.
+void LeaveBrokenGame() {
+  const auto game = Use<Visits>().mounted;
+  const std::string& scene = Use<Scenes>().CurrentName();
+  // A first scene that fails keeps the launcher, and the way back is never a game's.
+  if (!game || scene == kLauncherScene || scene == kCleanScene) return;
+  Fail(*game);
+  TovalinkaShared::Instance().LoaderManager()->ShowLoading();
+  LoadScene(kCleanScene);
 }
 
 }  // namespace
@@ -73,9 +90,12 @@ void BundleLoader::OnStart() {
   Downloader().CancelDownloadNotification();
   Downloader().Init();
   LogInfo("{}", _diskUtils->GetFreeSpaceInMb());
+  Use<Visits>().mounted.reset();
   // The UI root lives on in the game, and goes when the game is left.
-  Use<Scenes>().failed.Connect(*_uiController, [](const std::string&) { OfferWayOut(); });
+  Use<Scenes>().failed.Connect(*_uiController, [](const std::string&) { LeaveBrokenGame(); });
 }
+
+bool BundleLoader::IsBundleLoaded(Games game) const { return Use<Visits>().failed != game; }
 
 void BundleLoader::OnPause(bool paused) {
   if (paused) StopAllLoadings();
@@ -87,23 +107,25 @@ void BundleLoader::PlayGame(Games game, Callback onLoadingFailed) {
   TovalinkaShared::Instance().LoaderManager()->ShowLoading();
   LogInfo("Load game {}", EnumName(game));
   LogInfo("Load bundle path: {}, scene name:{}", ShippedFile(options), options.LoadScene);
-  _starting = Start(*this, Play(std::move(options), std::move(onLoadingFailed)));
+  Use<Visits>().failed.reset();
+  _starting = Start(*this, Play(game, std::move(onLoadingFailed)));
 }
 
-Task<> BundleLoader::Play(DownloadOptions options, Callback onLoadingFailed) {
+Task<> BundleLoader::Play(Games game, Callback onLoadingFailed) {
+  const DownloadOptions options = ConcreteOptions::Options(game);
   const std::string path = ShippedFile(options);
   co_await EndOfFrame();
   if (const auto package = co_await ComputeOnWorker([path] { return TryOpen(path); })) {
     co_await EndOfFrame();
     Use<Assets>().Mount(package);
     SpecialObjectManager::Instance().MakeBundleDirty(package);
+    Use<Visits>().mounted = game;
     // A scene that does load ends this task, together with the launcher's scene.
     co_await LoadSceneAsync(options.LoadScene);
     SpecialObjectManager::Instance().UnloadBundle();
   }
-  LogError("Bundle at path {} cannot be loaded.", path);
-  onLoadingFailed();
-  Settings().Delete(options.BundlePathKey);
+  Use<Visits>().mounted.reset();
+  Fail(game, onLoadingFailed);
   TovalinkaShared::Instance().LoaderManager()->HideLoading();
 }
 

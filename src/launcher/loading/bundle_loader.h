@@ -19,11 +19,12 @@ class BundleLoader : public SceneObject {
 
   static void Describe(Type<BundleLoader>& type);
 
-  // Replaces the launcher's scene with the game's, behind the loading overlay. When that fails the launcher stays.
+  // Replaces the launcher's scene with the game's, behind the loading overlay. When that fails the launcher stays;
+  // when a later scene of the game fails, the game goes back to the launcher.
   void PlayGame(Games game, Callback onLoadingFailed);
   bool IsStartingGame() const { return _starting.IsRunning(); }
-  // Every package ships with the app.
-  bool IsBundleLoaded(Games /*game*/) const { return true; }
+  // Every package ships with the app. It is not loaded when it failed, until a game is tapped again.
+  bool IsBundleLoaded(Games game) const;
 
   // Exactly one of the two callbacks is called, possibly at once.
   void LoadGameNative(Games game, Ref<Slider> slider, Callback onSuccessDownload, Callback onFailedDownload);
@@ -43,7 +44,7 @@ class BundleLoader : public SceneObject {
     Callback onFailed;
   };
 
-  Task<> Play(DownloadOptions options, Callback onLoadingFailed);
+  Task<> Play(Games game, Callback onLoadingFailed);
   bool HasSpaceFor(const std::string& address) const;
   void StartFirstJob();
   bool IsRunningJob(const IDownloadFileInfo& file) const;

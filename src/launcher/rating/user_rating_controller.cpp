@@ -2,6 +2,7 @@
 
 #include "engine/storage/settings_store.h"
 #include "launcher/shell/addresses.h"
+#include "promotion/common/text.h"
 
 namespace Tovalinka {
 namespace {
@@ -42,7 +43,9 @@ void UserRatingController::CloseReview() {
   CloseUserRating.Raise();
 }
 
-void UserRatingController::OpenStoreUrl() const { Addresses::Open("market://details?id=" + Addresses::StoreId()); }
+void UserRatingController::OpenStoreUrl() const {
+  Addresses::Open("market://details?id=" + Promotion::PercentEncoded(Addresses::StoreId()));
+}
 
 void UserRatingController::OpenFeedbackForm() const { Addresses::Open(Addresses::SupportMail()); }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/ui/text.h"
 #include "foundation/generic/string_extensions.h"
+#include "launcher/localization/ui_localizers.h"
 #include "launcher/shell/addresses.h"
 #include "launcher/shell/tovalinka_shared.h"
 
@@ -25,8 +26,12 @@ void QuovVersionLable::OnStart() {
   using namespace StringExtensions;
   const auto version = Use<Assets>().Read("Version");
   if (!version) return;
-  std::string& text = Require<Text>().text;
-  text = Replace(text, "{0}", Trim(Replace(*version, "Version: ", "")));
+  const auto fillIn = [number = std::string(Trim(Replace(*version, "Version: ", "")))](Text& label) {
+    label.text = Replace(label.text, "{0}", number);
+  };
+  fillIn(Require<Text>());
+  // A localized line comes back with "{0}" whenever the language changes.
+  if (const auto localizer = Get<UiTextLocalizer>()) localizer->Locolized.Connect(*this, fillIn);
 }
 
 void AttributionManager::OnStart() {

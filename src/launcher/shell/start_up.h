@@ -15,7 +15,7 @@ class SceneLoadingCounter : public Component {
   void OnStart() override;
 };
 
-// Puts the app's version in place of "{0}" in its node's text.
+// Puts the app's version in place of "{0}" in its node's text, also after the text is localized again.
 class QuovVersionLable : public SceneObject {
  protected:
   void OnStart() override;

@@ -45,8 +45,12 @@ std::vector<fs::path> List() {
   fs::recursive_directory_iterator entry(BrushUtility::DataPath(ConfigConstants::GalleryPath),
                                          fs::directory_options::skip_permission_denied, error);
   for (std::error_code ignored; !error && entry != fs::end(entry); entry.increment(error)) {
-    if (!entry->is_regular_file(ignored)) continue;
-    if (const auto moment = MomentOf(entry->path())) {
+    const auto moment = MomentOf(entry->path());
+    if (!entry->is_regular_file(ignored)) {
+      // A folder is looked into, unless it stands where a picture should.
+      if (moment || !entry->is_directory(ignored))
+        LogWarning("Can't read picture {}: not a file", entry->path().string());
+    } else if (moment) {
       pictures.emplace_back(*moment, entry->path());
     } else {
       LogWarning("Not a gallery picture: {}", entry->path().string());

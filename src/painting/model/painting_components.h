@@ -22,15 +22,18 @@ class Stamp;
 class StampToolController;
 class StepCollection;
 
-// Unique.
+// Unique. Each of these gives the full name that a misuse message calls it by.
 struct TickComponent {
+  static constexpr std::string_view kComponentName = "Tintwork.Components.TickComponent";
   int64_t currentTick = 0;
 };
 struct PauseComponent {};
 struct PaintingSystemsComponent {
+  static constexpr std::string_view kComponentName = "Tintwork.Levels.PaintingSystemsComponent";
   std::shared_ptr<engine::Systems> Systems;
 };
 struct SpriteTouchInfoComponent {
+  static constexpr std::string_view kComponentName = "Tintwork.Components.SpriteTouchInfoComponent";
   Vec3 TouchPosition{0};
 };
 

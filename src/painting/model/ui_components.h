@@ -16,24 +16,31 @@ class PaintingUIController;
 
 // Unique. Either a brush or a stamp is chosen, never both.
 struct CurrentBrushIndex {
+  static constexpr std::string_view kComponentName = "Tintwork.View.CurrentBrushIndex";
   int Index = 0;
 };
 struct CurrentColorIndex {
+  static constexpr std::string_view kComponentName = "Tintwork.View.CurrentColorIndex";
   int Index = 0;
 };
 struct CurrentStampIndex {
+  static constexpr std::string_view kComponentName = "Tintwork.View.CurrentStampIndex";
   int Index = 0;
 };
 struct AvailableBrushesComponent {
+  static constexpr std::string_view kComponentName = "Tintwork.View.AvailableBrushesComponent";
   std::vector<BrushDesc> Brushes;
 };
 struct AvailableStampsComponent {
+  static constexpr std::string_view kComponentName = "Tintwork.View.AvailableStampsComponent";
   std::vector<StampDesc> Stamps;
 };
 struct GyroscopeBackgroundComponent {
+  static constexpr std::string_view kComponentName = "GyroscopeBackgroundComponent";
   Ref<GyroscopeBackground> value;
 };
 struct PaintingUIControllerComponent {
+  static constexpr std::string_view kComponentName = "PaintingUIControllerComponent";
   Ref<PaintingUIController> value;
 };
 

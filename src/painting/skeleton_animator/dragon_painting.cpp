@@ -37,11 +37,15 @@ std::string FormatDragonColors(const std::vector<Color>& colors) {
 }
 
 std::optional<std::vector<Color>> ParseDragonColors(const std::string& text) {
+  // Every line is written whole, with its end: a last line without one was cut, and may have lost digits.
+  if (!text.ends_with('\n')) return std::nullopt;
   std::vector<Color> colors;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
+    std::istringstream numbers(line);
     int r = 0, g = 0, b = 0;
-    if (!(std::istringstream(line) >> r >> g >> b) || std::min({r, g, b}) < 0 || std::max({r, g, b}) > 255)
+    const bool read = static_cast<bool>(numbers >> r >> g >> b);
+    if (!read || !(numbers >> std::ws).eof() || std::min({r, g, b}) < 0 || std::max({r, g, b}) > 255)
       return std::nullopt;
     colors.push_back(Color::From(Vec4(r, g, b, 255) / 255.f));
   }

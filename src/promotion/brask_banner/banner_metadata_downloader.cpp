@@ -4,6 +4,7 @@
 #include "promotion/brask_banner/picture_cache.h"
 #include "promotion/common/json.h"
 #include "promotion/common/servers.h"
+#include "promotion/common/text.h"
 
 namespace BraskBanner::BannerMetadataDownloader {
 namespace {
@@ -38,7 +39,7 @@ void StartDownload(const std::string& zoneId, BannerStorage& storage) {
   const std::string server = ServerAddress("banner_server");
   if (server.empty()) return;
   if (zoneId.empty()) return LogError("ZoneId is not provided!");
-  Start(storage, Download(server + fmt::format(UrlTemplate, zoneId), storage));
+  Start(storage, Download(server + fmt::format(UrlTemplate, PercentEncoded(zoneId)), storage));
 }
 
 std::optional<std::vector<BannerInfo>> ParseBannerInfos(const std::string& text) {

@@ -30,8 +30,8 @@ void Config::UpdateConfig() {
 Task<> Config::UpdateConfigInternal() {
   co_await WaitForNetwork(60);
   for (const char* pattern : Templates) {
-    const auto address =
-        fmt::format(fmt::runtime(pattern), Root(), kProduct, PackageIdentifier(), FileName, GetPlatform());
+    const auto address = fmt::format(fmt::runtime(pattern), Root(), kProduct, PercentEncoded(PackageIdentifier()),
+                                     FileName, GetPlatform());
     LogInfo("Getting banner config from url: {}", address);
     const WebResponse response = co_await GetAnswer(address);
     if (!response.error.empty()) {

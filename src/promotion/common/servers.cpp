@@ -3,11 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
+#include "promotion/common/text.h"
 
 namespace Promotion {
 
 std::string ServerAddress(std::string_view key) {
-  std::string address = CurrentDevice().Setting(key);
+  std::string address = EscapedAddress(CurrentDevice().Setting(key));
   while (address.ends_with('/')) address.pop_back();
   return address;
 }

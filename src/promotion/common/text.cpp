@@ -42,4 +42,14 @@ std::string PercentEncoded(std::string_view text) {
   return encoded;
 }
 
+std::string EscapedAddress(std::string_view address) {
+  constexpr std::string_view kNever = "\"<>\\^`{|}";
+  std::string escaped;
+  for (const char c : address) {
+    const bool plain = c > ' ' && c < 0x7f && kNever.find(c) == kNever.npos;
+    escaped += plain ? std::string(1, c) : PercentEncoded({&c, 1});
+  }
+  return escaped;
+}
+
 }  // namespace Promotion

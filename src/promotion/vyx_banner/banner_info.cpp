@@ -26,8 +26,7 @@ std::optional<std::string> BannerInfo::Url() const {
 
   std::string url = LowerCase(UrlString.substr(0, path));
   if (scheme.starts_with("http") && UrlString[path] != '/') url += '/';
-  for (const char c : UrlString.substr(path)) url += c > ' ' && c < 0x7f ? std::string(1, c) : PercentEncoded({&c, 1});
-  return url;
+  return url + EscapedAddress(UrlString.substr(path));
 }
 
 }  // namespace VyxBanner

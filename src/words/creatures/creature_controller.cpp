@@ -1,7 +1,9 @@
 #include "words/creatures/creature_controller.h"
 
 #include "engine/core/type.h"
+#include "engine/core/waits.h"
 #include "engine/render/sorting.h"
+#include "engine/scene/scenes.h"
 #include "words/creatures/movement_controller.h"
 #include "words/word_animation/animation_waits.h"
 #include "words/word_animation/creature_animation_controller.h"
@@ -138,8 +140,24 @@ Task<> CreatureController::TakeLostPart(Ref<MovableObject> part) {
   co_await WaitForCreatureAnim(*_animationController, "Base Layer.Joy", true);
   Flag("Idle_N_L", false);
   co_await _movementController->MoveToTakeLostPart(part->DownTakePos());
+  co_await WaitForRoom();
   co_await StartGrub(part);
   co_await CarryOff();
+}
+
+// A part picked up under another one would hide it, so the creature lets that one step aside first, for a while.
+Task<> CreatureController::WaitForRoom() {
+  constexpr float kPatience = 8;
+  const auto crowded = [this] {
+    return std::ranges::any_of(FindAll<CreatureController>(), [this](const Ref<CreatureController>& other) {
+      return other.Get() != this && other->AttachedMovableObject &&
+             _movementController->Crowds(*other->_movementController);
+    });
+  };
+  if (!crowded()) co_return;
+  Flag("Idle_N_L");
+  co_await Any(Until([&] { return !crowded(); }), Seconds(kPatience));
+  Flag("Idle_N_L", false);
 }
 
 void CreatureController::GetWrongPart(MovableObject& part) {

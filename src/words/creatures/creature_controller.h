@@ -62,6 +62,7 @@ class CreatureController : public SceneObject, public IRestartable {
   Task<> TakeBottom(Ref<MovableObject> part);
   Task<> StartGrub(Ref<MovableObject> part);
   Task<> GrubFloor(Ref<MovableObject> part);
+  Task<> WaitForRoom();
   Task<> CarryOff();
   Task<> Wander();
   Task<> WaitRoutine();

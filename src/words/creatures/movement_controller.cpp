@@ -9,8 +9,9 @@
 namespace Vyx::Puzzle {
 namespace {
 
-Vec2 AnyOf(const std::vector<Vec2>& points) {
-  return points.empty() ? Vec2(0) : EnumerableExtensions::RandomElement(points);
+// How far apart two stretches of a line are.
+float Apart(std::pair<float, float> a, std::pair<float, float> b) {
+  return std::max({0.f, b.first - a.second, a.first - b.second});
 }
 
 }  // namespace
@@ -34,6 +35,8 @@ void MovementController::OnCreate() {
   SceneObject::OnCreate();
   _tryGetLetterArea = FindNode("TryTakeLetterController")->Require<Collider>();
   _animator = GetNode().GetInChildren<CreatureAnimationController>();
+  _body = Require<Collider>();
+  _target = Position();
   SetBoundary(_movementSettings);
   SetMovingPositions(_movingPosition);
 }
@@ -61,24 +64,30 @@ void MovementController::SetMovingPositions(std::vector<Vec2>& points) const {
   }
 }
 
-Tween MovementController::Walk(Vec2 point, float speed) const {
+Tween MovementController::Walk(Vec2 point, float speed) {
+  _target = point;
   _animator->SetMoveBlend(speed, Vec3(point, 0));
   return TweenMove(GetNode(), Vec3(point, 0), speed).BySpeed();
 }
 
-Task<> MovementController::QuickStop(Vec2 point, float speed) const {
+void MovementController::StopMove() {
+  KillTweens(GetNode());
+  _target = Position();
+}
+
+Task<> MovementController::QuickStop(Vec2 point, float speed) {
   Walk(point, speed);
   return Until([this, point] { return glm::distance(Position(), point) < _treshHold; });
 }
 
-Task<> MovementController::TryGetMove(Vec2 point) const { return QuickStop(point, CreatureDefaultSpeed); }
+Task<> MovementController::TryGetMove(Vec2 point) { return QuickStop(point, CreatureDefaultSpeed); }
 
-Task<> MovementController::Move() const {
-  const Vec2 target = AnyOf(GetPositionsToMove());
+Task<> MovementController::Move() {
+  const Vec2 target = AnyClear(GetPositionsToMove());
   return QuickStop(target, GetDuration());
 }
 
-Task<> MovementController::MoveAfterCollision(const std::string& side) const {
+Task<> MovementController::MoveAfterCollision(const std::string& side) {
   const Vec2 target = GetPossitionAfterCollision(side);
   StopMove();
   return QuickStop(target, GetDuration());
@@ -91,7 +100,39 @@ Vec2 MovementController::GetPossitionAfterCollision(const std::string& side) con
   const auto away = kAway.find(side);
   if (away == kAway.end()) return points.empty() ? Vec2(0) : points.front();
   std::erase_if(points, [&](Vec2 point) { return glm::dot(point - Position(), away->second) <= 0; });
-  return AnyOf(points);
+  return AnyClear(std::move(points));
+}
+
+// With no point at all it heads for the world's origin, and with no clear one it stays where it is. One that stands
+// too near another steps out of its way where it can.
+Vec2 MovementController::AnyClear(std::vector<Vec2> points) const {
+  if (points.empty()) return Vec2(0);
+  std::erase_if(points, [this](Vec2 point) { return !KeepsClear(point); });
+  if (points.empty()) return Position();
+  auto roomy = points;
+  std::erase_if(roomy, [this](Vec2 point) { return !HasRoomAt(point); });
+  return EnumerableExtensions::RandomElement(roomy.empty() ? points : roomy);
+}
+
+bool MovementController::HasRoomAt(Vec2 point) const {
+  return AllOthers(
+      [&](const MovementController& other, float room) { return Apart({point.x, point.x}, other.Lane()) >= room; });
+}
+
+bool MovementController::KeepsClear(Vec2 point) const {
+  const float here = Position().x;
+  const std::pair<float, float> walk = std::minmax(here, point.x);
+  return AllOthers([&](const MovementController& other, float room) {
+    const auto lane = other.Lane();
+    return Apart({here, here}, lane) >= room ? Apart(walk, lane) >= room
+                                             : (point.x - here) * (here - other._target.x) >= 0;
+  });
+}
+
+bool MovementController::AllOthers(const std::function<bool(const MovementController&, float)>& test) const {
+  return std::ranges::all_of(FindAll<MovementController>(), [&](const Ref<MovementController>& other) {
+    return other.Get() == this || test(*other, (Width() + other->Width()) / 2);
+  });
 }
 
 std::vector<Vec2> MovementController::GetPositionsToMove() const {

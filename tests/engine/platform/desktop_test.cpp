@@ -3,6 +3,7 @@
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/desktop_input.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 
@@ -68,6 +69,46 @@ TEST_F(Desktop, TouchesAreNumberedAndPlacedOnTheScreenBetweenTheBars) {
                                      {PointerUp, 0, 40, 540},   {PointerDown, 0, 1, 1},
                                      {PointerCancel, 0, 1, 1},  {PointerCancel, 1, 640, 360}};
   EXPECT_EQ(events, expected);
+}
+
+TEST(FramePacer, AnUntouchedScreenSlowsDownAndATouchOrAHeldFingerKeepsTheFullRate) {
+  using std::chrono::seconds;
+  const auto start = FramePacer::Timer::now();
+  const auto period = [](int rate) { return FramePacer::Timer::duration(seconds(1)) / rate; };
+  FramePacer pacer(start);
+  EXPECT_EQ(pacer.Period(start, 60), period(60));
+  EXPECT_EQ(pacer.Period(start + FramePacer::kSettling / 2, 60), period(60));
+
+  const auto quiet = start + FramePacer::kSettling;
+  EXPECT_TRUE(pacer.IsQuiet(quiet));
+  EXPECT_EQ(pacer.Period(quiet, 60), period(FramePacer::kQuietRate));
+  EXPECT_EQ(pacer.Period(quiet, 0), period(FramePacer::kQuietRate));
+  EXPECT_EQ(pacer.Period(quiet, 10), period(10));  // never faster than the game asks
+
+  pacer.Touched(quiet, true);
+  EXPECT_FALSE(pacer.IsQuiet(quiet));
+  EXPECT_EQ(pacer.Period(quiet, 60), period(60));
+  const auto held = quiet + 3 * FramePacer::kSettling;
+  EXPECT_FALSE(pacer.IsQuiet(held));
+  pacer.Touched(held, false);
+  EXPECT_FALSE(pacer.IsQuiet(held + FramePacer::kSettling / 2));
+  EXPECT_TRUE(pacer.IsQuiet(held + FramePacer::kSettling));
+}
+
+TEST_F(Desktop, OnlyTouchesKeysAndTheWheelCountAsInput) {
+  DesktopInput input(platform);
+  const Vec2 window(1280, 720);
+  EXPECT_FALSE(input.Take({.motion = {.type = SDL_MOUSEMOTION, .x = 5, .y = 5}}, window));
+  EXPECT_FALSE(input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = 3, .x = 5}}, window));
+  EXPECT_TRUE(input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = 1, .x = 5, .y = 5}}, window));
+  EXPECT_TRUE(input.IsTouching());
+  EXPECT_TRUE(input.Take({.motion = {.type = SDL_MOUSEMOTION, .x = 9, .y = 5}}, window));
+  EXPECT_TRUE(input.Take({.button = {.type = SDL_MOUSEBUTTONUP, .button = 1, .x = 9, .y = 5}}, window));
+  EXPECT_FALSE(input.IsTouching());
+  EXPECT_TRUE(input.Take({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}}, window));
+  EXPECT_TRUE(input.Take({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}, window));
+  EXPECT_FALSE(input.Take({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_a}}}, window));
+  EXPECT_FALSE(input.Take({.type = SDL_CLIPBOARDUPDATE}, window));
 }
 
 }  // namespace

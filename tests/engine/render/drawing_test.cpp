@@ -1,3 +1,4 @@
+#include "engine/platform/graphics_context.h"
 #include "engine/render/immediate.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -7,6 +8,23 @@ namespace engine {
 namespace {
 
 using Drawing = RenderTest;
+
+// A window that notes what it is asked to show.
+struct NotedSurface : Surface {
+  IVec2 PixelSize() const override { return size; }
+  bool IsStale() const override { return stale; }
+  void Present() override {
+    ++wholes;
+    stale = false;
+  }
+  bool PresentsParts() const override { return true; }
+  void Present(std::span<const PixelRect> shown) override { parts.emplace_back(shown.begin(), shown.end()); }
+
+  IVec2 size{640, 360};
+  bool stale = true;
+  int wholes = 0;
+  std::vector<std::vector<PixelRect>> parts;  // for each partial present
+};
 
 TEST_F(Drawing, SpritesArePlacedTintedFlippedSlicedAndTiled) {
   Image frame({30, 30}, kRed);
@@ -88,16 +106,20 @@ TEST_F(Drawing, ACameraFindsAPointWhereItDrawsIt) {
 }
 
 TEST_F(Drawing, MaterialsRunContentShadersAndCanBeOwned) {
+  // The device keeps what it compiled, failures too, as long as the process lives, and reports a failure once: so
+  // each run breaks a shader of its own.
+  static int runs = 0;
   Mount({{"swap.material", R"(
 shader: {fragment: 'uniform sampler2D _Other; uniform float _Shift; vec4 Shade() { return texture(_Other, uv + _Shift) * color; }'}
 textures: {_Other: marked}
 repeat: true)"}},
         files);
-  OpenScene(kCamera + std::string(R"(
-- {name: A, position: [20, 20], scale: 20, MeshRenderer: {material: swap}}
-- {name: B, position: [60, 20], scale: 20, MeshRenderer: {material: swap}}
-- {position: [100, 20], SpriteRenderer: {sprite: marked, material: {shader: Silhouette, colors: {_Color: '#0f0'}}}}
-- {position: [140, 20], SpriteRenderer: {sprite: marked, material: {shader: {fragment: 'vec4 Shade() { oops }'}}}})"));
+  OpenScene(kCamera + fmt::format(R"(
+- {{name: A, position: [20, 20], scale: 20, MeshRenderer: {{material: swap}}}}
+- {{name: B, position: [60, 20], scale: 20, MeshRenderer: {{material: swap}}}}
+- {{position: [100, 20], SpriteRenderer: {{sprite: marked, material: {{shader: Silhouette, colors: {{_Color: '#0f0'}}}}}}}}
+- {{position: [140, 20], SpriteRenderer: {{sprite: marked, material: {{shader: {{fragment: 'vec4 Shade() {{ oops{} }}'}}}}}}}})",
+                                  ++runs));
   EXPECT_EQ(Screen().At(55, 15), kRed);
   FindNode("B")->Require<Renderer>().OwnMaterial().SetNumber("_Shift", 1.5f);
   const Image screen = Screen();
@@ -131,6 +153,36 @@ TEST_F(Drawing, AFrameThatLooksTheSameIsNotDrawn) {
   Step(2);
   EXPECT_EQ(graphics.FramesDrawn(), 2);
   EXPECT_EQ(Screen().At(20, 20), kRed);
+}
+
+TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
+  Show("- {name: Dot, position: [20, 20], SpriteRenderer: white}");
+  NotedSurface window;
+  Use<Graphics>().ShowOn(window);
+  Step(4);
+  EXPECT_EQ(window.wholes, 1);
+  EXPECT_THAT(window.parts, ::testing::IsEmpty());
+
+  FindNode("Dot")->SetPosition({300, 200, 0});
+  Step(3);
+  ASSERT_EQ(window.parts.size(), 1u);
+  const auto covers = [&](IVec2 pixel) {
+    return std::ranges::any_of(window.parts[0], [&](const PixelRect& part) {
+      return part.Within({pixel.x, pixel.y, 1, 1}) == PixelRect{pixel.x, pixel.y, 1, 1};
+    });
+  };
+  EXPECT_TRUE(covers({15, 15}));    // where it was
+  EXPECT_TRUE(covers({305, 205}));  // and where it is
+  EXPECT_FALSE(covers({500, 100}));
+
+  // A window that lost its picture, or shows it scaled, gets the whole.
+  window.stale = true;
+  Step();
+  window.size = {1280, 720};
+  FindNode("Dot")->SetPosition({100, 100, 0});
+  Step();
+  EXPECT_EQ(window.wholes, 3);
+  EXPECT_EQ(window.parts.size(), 1u);
 }
 
 // Guards every saving at once: patches, hidden tiles, unchanged tiles and quads cut to them.

@@ -12,7 +12,7 @@ namespace bake {
 using namespace engine;
 namespace {
 
-constexpr std::string_view kRecipe = "sound 3";
+constexpr std::string_view kRecipe = "sound 4, faded ends";
 constexpr std::string_view kKind = "sound.yaml";
 
 // In decibels below full scale: the voice leads, and the music stays behind everything.
@@ -28,10 +28,16 @@ struct Sound {
   Key key{kRecipe};
   float loudness = 0;
   bool loops = false;
+  // Music keeps the length of its score, so that a theme that follows it comes in on the beat.
+  bool timed = false;
 
   Entries Finish(Wave wave) const {
     if (wave.IsSilent()) throw ContentError(recipe, "\"" + name + "\" is silent");
-    if (!loops) wave.Trim();
+    if (!timed) {
+      // The fault names the line or the recording that it was made from.
+      if (wave.EndsLoud()) throw ContentError("\"" + name + "\" stops while still loud");
+      wave.Trim();
+    }
     wave.SetLoudness(loudness);
     wave.Scale(std::min(1.f, kHighestPeak / wave.Peak()));
     const Value about = Value::Map({{"length", Value::Number(wave.Seconds())},
@@ -65,7 +71,10 @@ class SoundFile {
     const Value document = _bake.documents.Expand(_file);
     ExpectKeys(document, {"speech", "music", "effects", "groups", "playlists"});
     for (const auto& [name, score] : Declared(document["music"])) {
-      Make(Named(name, score, kMusicLoudness, ScoreLoops(score)), PlayScore);
+      Sound music = Named(name, score, kMusicLoudness);
+      music.loops = ScoreLoops(score);
+      music.timed = true;
+      Make(music, PlayScore);
     }
     for (const auto& [language, lines] : Declared(document["speech"])) Speak(language, lines);
     for (const auto& [name, recipe] : Declared(document["effects"])) {
@@ -85,8 +94,8 @@ class SoundFile {
   }
 
  private:
-  static Sound Named(const std::string& name, const Value& recipe, float loudness, bool loops = false) {
-    return {name, recipe, Key(kRecipe).Add(name).AddValue(recipe).Add(std::to_string(loudness)), loudness, loops};
+  static Sound Named(const std::string& name, const Value& recipe, float loudness) {
+    return {name, recipe, Key(kRecipe).Add(name).AddValue(recipe).Add(std::to_string(loudness)), loudness};
   }
 
   void Make(const Sound& sound, Wave (*play)(const Value&)) {

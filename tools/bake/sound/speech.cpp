@@ -1,7 +1,9 @@
 #include "bake/sound/speech.h"
 
+#include <limits>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "bake/program.h"
 #include "bake/sound/recipe.h"
@@ -16,10 +18,12 @@ namespace {
 struct FestivalVoice {
   const char* name;
   int rate;
+  // A voice joined from recordings makes its closing pause of whatever followed there, often the start of a word.
+  bool recorded;
 };
 
-const std::map<std::string, FestivalVoice> kVoices{{"en", {"cmu_us_slt_arctic_hts", 32000}},
-                                                   {"ru", {"msu_ru_nsh_clunits", 16000}}};
+const std::map<std::string, FestivalVoice> kVoices{{"en", {"cmu_us_slt_arctic_hts", 32000, false}},
+                                                   {"ru", {"msu_ru_nsh_clunits", 16000, true}}};
 
 constexpr float kPieceLoudness = -18;
 constexpr float kPauseBetweenPieces = 0.25f;
@@ -69,8 +73,37 @@ std::string Command(const std::string& piece, const std::filesystem::path& file)
     command = fmt::format("(lex.add.entry (list \"{}\" nil (lex.syllabify.phstress '({}))))\n", text,
                           piece.substr(1, piece.size() - 2));
   }
-  return command +
-         fmt::format("(utt.save.wave (utt.synth (Utterance Text \"{}\")) \"{}\" 'raw)\n", text, file.string());
+  return command + fmt::format(
+                       "(set! spoken (utt.synth (Utterance Text \"{0}\")))\n"
+                       "(utt.save.wave spoken \"{1}\" 'raw)\n(utt.save.segs spoken \"{1}.segs\")\n",
+                       text, file.string());
+}
+
+// Where the closing pause begins, from festival's list of segments: "0.2921 100 g" a line.
+float ClosingPause(const std::filesystem::path& segments) {
+  std::istringstream lines(engine::ReadFile(segments));
+  float spoken = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string colour, name;
+    if (float end; words >> end >> colour >> name && name != "pau") spoken = end;
+  }
+  return spoken;
+}
+
+// Ends the wave at the quietest moment after `seconds`: the decay of the last sound is over, and nothing new has begun.
+void EndAtQuietest(Wave& wave, float seconds) {
+  const auto window = static_cast<size_t>(0.005f * static_cast<float>(wave.rate));
+  size_t quietest = wave.samples.size();
+  float least = std::numeric_limits<float>::max();
+  for (auto i = static_cast<size_t>(seconds * static_cast<float>(wave.rate)); i + window <= wave.samples.size();
+       i += window) {
+    const auto begin = wave.samples.begin() + static_cast<ptrdiff_t>(i);
+    const float loudest = std::abs(*std::ranges::max_element(begin, begin + static_cast<ptrdiff_t>(window), {},
+                                                             [](float sample) { return std::abs(sample); }));
+    if (loudest < least) std::tie(least, quietest) = std::pair(loudest, i + window);
+  }
+  wave.samples.resize(quietest);
 }
 
 }  // namespace
@@ -107,9 +140,12 @@ std::vector<Wave> SpokenLine::Say(std::span<const SpokenLine> lines) {
   for (const SpokenLine& line : lines) {
     std::vector<Wave> pieces;
     for (const std::string& piece : line._pieces) {
-      Wave& wave = pieces.emplace_back(Wave::FromShorts(engine::ReadFile(files[piece]), voice.rate));
+      const std::filesystem::path& file = files[piece];
+      Wave& wave = pieces.emplace_back(Wave::FromShorts(engine::ReadFile(file), voice.rate));
       // The English voice overdrives its loudest vowels, and has no volume control.
       if (wave.IsSilent() || !wave.RestorePeaks()) throw ContentError("\"" + piece + "\" comes out silent or clipped");
+      if (voice.recorded) EndAtQuietest(wave, ClosingPause(file.string() + ".segs"));
+      if (wave.EndsLoud()) throw ContentError("\"" + piece + "\" is cut off in its last sound");
     }
     waves.push_back(line.Join(std::move(pieces)));
   }

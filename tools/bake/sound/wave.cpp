@@ -15,6 +15,16 @@ namespace {
 
 constexpr float kFullScale = 32767;
 constexpr float kClipLevel = 0.9995f;
+// Quieter than this, against its peak, a sound is taken for silence: a voice's breath and hiss stay under it.
+constexpr float kAudible = 0.005f;
+// A trimmed clip goes on so long after its last audible sample, and fades out over so much of its end, that its last
+// 10 ms lie 14 dB further down: about -60 dBFS once levelled. A shorter tail would not stay quiet, since Vorbis spreads
+// what it codes over a few milliseconds on either side.
+constexpr float kTailSeconds = 0.03f;
+constexpr float kFadeSeconds = 0.05f;
+// Still this loud, against its peak, in its last millisecond, a sound was cut off: a fade would not hide the click.
+constexpr float kLoudEnd = 0.1f;
+constexpr float kEndSeconds = 0.001f;
 
 template <class Sample>
 std::vector<Sample> Unpack(engine::ByteView bytes) {
@@ -101,12 +111,19 @@ bool Wave::RestorePeaks() {
   return true;
 }
 
+bool Wave::EndsLoud() const {
+  const auto end = static_cast<ptrdiff_t>(std::min(Index(kEndSeconds), samples.size()));
+  return std::any_of(samples.end() - end, samples.end(),
+                     [floor = Peak() * kLoudEnd](float sample) { return std::abs(sample) > floor; });
+}
+
 void Wave::Trim() {
-  const auto audible = [floor = Peak() / 200](float sample) { return std::abs(sample) > floor; };
+  const auto audible = [floor = Peak() * kAudible](float sample) { return std::abs(sample) > floor; };
   const size_t first = std::ranges::find_if(samples, audible) - samples.begin();
   const size_t last = samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible);
-  const float fade = 0.02f;
-  EndBy(static_cast<float>(last) / static_cast<float>(rate * channels) + fade, fade);
+  const float end = static_cast<float>(last) / static_cast<float>(rate * channels) + kTailSeconds;
+  samples.resize(std::max(samples.size(), Index(end)));  // silence, where it stopped while still audible
+  EndBy(end, kFadeSeconds);
   const size_t start = std::min(samples.size(), first - std::min(first, Index(0.005f))) / channels * channels;
   samples.erase(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(start));
 }

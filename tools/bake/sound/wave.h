@@ -31,7 +31,9 @@ struct Wave {
   void SetLoudness(float decibels);
   // Rounds the peaks of a mono wave that were cut off at full scale. False when one is too long to guess.
   bool RestorePeaks();
-  // Cuts the silence from both ends.
+  // Whether it still sounds at its very end: cut off, rather than ended.
+  bool EndsLoud() const;
+  // Cuts the silence from both ends, and fades out into a short quiet tail.
   void Trim();
   void EndBy(float seconds, float fadeSeconds);
   // Makes it that long, with what rang on beyond laid over the start: a loop with no seam.

@@ -144,7 +144,14 @@ void PaintFreely(Session& session) {
   }
   session.TapWhenFree("StampTool");
   session.Wait(0.5f);
-  if (const auto icon = FindFirst<StampView>()) session.Drag(ScreenCenterOf(icon->GetNode()), OnSheet({0.5f, 0.3f}));
+  if (const auto icon = FindFirst<StampView>()) {
+    // Straight up out of the strip first: a strip that scrolls takes a sideways start for a scroll.
+    const Vec2 from = ScreenCenterOf(icon->GetNode()), to = OnSheet({0.5f, 0.3f});
+    session.Press(from);
+    session.Slide({from.x, to.y}, 0.3f);
+    session.Slide(to, 0.3f);
+    session.Release();
+  }
   session.Wait(0.5f);
 }
 
