@@ -22,20 +22,23 @@ Finished Play(const fs::path& data, const std::string& script) {
   return RunDriver(fmt::format("--data-dir '{}'", data.string()), script);
 }
 
-TEST(OneCopyTest, ASecondProgramOnTheFolderIsTurnedAwayAndTheFirstKeepsItsStore) {
+// The first program here is the test, which holds the folder as the app does and has saved some progress.
+TEST(OneCopyTest, ASecondProgramOnTheFolderIsTurnedAwayAndNothingSavedIsLost) {
   const TemporaryFolder folder;
   const fs::path data = folder.Path() / "data";
+  const fs::path store = data / "store.json";
   {
     const DataFolderClaim held(data);
     EXPECT_THROW(DataFolderClaim{data}, DataFolderInUse);
+    WriteFile(store, R"({"first": 1})");
     const auto refused = Play(data, "open WordsEng\\nsolve 1\\n");
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.output, HasSubstr("another copy of the app is using the data folder " + data.string()));
-    EXPECT_FALSE(fs::exists(data / "store.json"));
+    EXPECT_EQ(ReadFile(store), R"({"first": 1})");
   }
   const auto played = Play(data, "open WordsEng\\nsolve 1\\n");
   EXPECT_EQ(played.status, 0) << played.output;
-  EXPECT_TRUE(fs::exists(data / "store.json"));
+  EXPECT_THAT(ReadFile(store), testing::AllOf(HasSubstr(R"("first": 1)"), HasSubstr(R"("dog": 1)")));
   const DataFolderClaim afterwards(data);
 }
 

@@ -190,13 +190,13 @@ class TouchTargetsTest : public testing::TestWithParam<std::tuple<std::string, I
     Look("the gate");
     for (const char* shape : {"circle", "square", "triangle", "star"}) {
       const std::string asked = Tovalinka::Localization::Get(std::string("GATE_HOLD_") + shape);
-      if (prompt == StringReplaced(asked)) Play(fmt::format("hold Panel/{} 2.2\nwait 0.6", shape));
+      if (prompt == WithSeconds(asked)) Play(fmt::format("hold Panel/{} 2.2\nwait 0.6", shape));
     }
     session->WaitForNode("Panel/Row");
     Look("the settings");
   }
 
-  static std::string StringReplaced(std::string text) {
+  static std::string WithSeconds(std::string text) {
     const auto at = text.find("{n}");
     return at == std::string::npos ? text : text.replace(at, 3, "2");
   }
@@ -210,13 +210,16 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
   if (game == "Launcher") {
     Look("the fairground");
     LookBehindGate("SettingsButton");
-    Play("tap SiblingApp\nwait 0.5");
+    Play("tap Panel/Close\nwait 1\ntap SiblingApp\nwait 0.5");
+    session->WaitForNode("Panel/Prompt");
     Look("the gift's gate");
     return;
   }
-  // With every difficulty won, the maths game's panel of stars can be opened.
-  for (int difficulty = 1; difficulty <= 3; ++difficulty)
-    Vyx::Arithmetic::DifficultyExtension::ActivateDifficulty(difficulty);
+  if (game == "Math") {
+    // With every difficulty won, the panel of stars can be opened.
+    for (int difficulty = 1; difficulty <= 3; ++difficulty)
+      Vyx::Arithmetic::DifficultyExtension::ActivateDifficulty(difficulty);
+  }
   play::Open(*session, game);
   if (game == "Math") {
     Look("a level");
@@ -252,7 +255,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
     Look("the settings");
     Play("tap Panel/Close\ntap Squirrel");
     session->WaitUntil("the animal to take touches", [] {
-      const auto food = FindNode("Activities/Food");
+      const auto food = FindNode("Activities/Column/Food");
       return food && Reaches(ScreenCenterOf(*food), *food);
     });
     Look("a caught animal");

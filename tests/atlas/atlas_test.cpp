@@ -265,6 +265,7 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
 TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
   const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
   Animator& tray = FindNode("Answers")->Require<Animator>();
+  float shortest = 1e9f;
   for (const char* quiz : {"Food", "Tracks"}) {
     SCOPED_TRACE(quiz);
     Visit("Hare");
@@ -283,10 +284,15 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
       if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
     }
     EXPECT_GE(celebrated, spoken);
+    shortest = std::min(shortest, celebrated);
     EXPECT_EQ(confetti.Count(), 0);
     EXPECT_TRUE(tray.CurrentState().IsName("Away"));
     EXPECT_FALSE(Named("Hare").RibbonVisible);
     AtlasBot::AwaitMap(session);
+  }
+  // Whichever praise is picked, in either language.
+  for (const char* praise : {"ApproveEng_1", "ApproveEng_2", "ApproveRus_1", "ApproveRus_2"}) {
+    EXPECT_LT(LengthOf(praise), shortest) << praise;
   }
 }
 

@@ -37,7 +37,7 @@ int Run(int argc, char** argv) {
   flags.add_option("--assets", options.assetsFolder, "The folder of the shipped packages")
       ->check(CLI::ExistingDirectory);
   std::string seed = "1";
-  flags.add_option("--seed", seed, "The random seed, from 0 to 2^64-1");
+  flags.add_option("--seed", seed, "The random seed, from 0 to 2^64-1")->type_name("UINT");
   flags.add_option("--size", size, "The screen, as WIDTHxHEIGHT");
   flags.add_option("--locale", options.locale, "The device's language, such as ru_RU");
   flags.add_flag("--draw", options.draw, "Draw every frame");

@@ -97,7 +97,8 @@ TEST_F(UiTest, LayoutsAndFittersPlaceActiveChildren) {
           {UiRect: fill, VerticalLayout: {align: top-left}, children: [{UiRect: }, {name: Second, UiRect: }]},
           {UiRect: {size: [250, 720]}, GridLayout: {cell: 80, spacing: 10, align: top-left},
            children: [{UiRect: }, {UiRect: }, {name: Third, UiRect: }]},
-          {name: Fit, AspectFitter: {ratio: 1}}, {name: Cover, AspectFitter: {ratio: 1, mode: CoverParent}})");
+          {name: Fit, AspectFitter: {ratio: 1}}, {name: Cover, AspectFitter: {ratio: 1, mode: CoverParent}},
+          {name: Wide, UiRect: {size: [2560, 360]}, ShrinkFitter: }, {name: Small, UiRect: {size: 100}, ShrinkFitter: })");
   ExpectOnScreen("Row", {555, 315, 170, 90});
   ExpectOnScreen("A", {560, 360, 100, 40});
   ExpectOnScreen("B", {670, 320, 50, 80});
@@ -105,6 +106,8 @@ TEST_F(UiTest, LayoutsAndFittersPlaceActiveChildren) {
   ExpectOnScreen("Third", {515, 550, 80, 80});
   ExpectOnScreen("Cover", {0, -280, 1280, 1280});
   ExpectOnScreen("Fit", {280, 0, 720, 720});
+  ExpectOnScreen("Wide", {0, 270, 1280, 180});
+  ExpectOnScreen("Small", {590, 310, 100, 100});
   FindNode("Fit")->Require<AspectFitter>().SetRatio(4);
   ExpectOnScreen("Fit", {0, 200, 1280, 320});
 }
