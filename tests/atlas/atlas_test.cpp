@@ -110,12 +110,14 @@ std::vector<std::string> Covered() {
 }
 
 TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
+  std::vector<Vec2> openingEnds;
   for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     play::Session session({.size = size});
     play::Play(session, "open Atlas");
     session.WaitUntil("the opening's view", [] { return FindNode("MapControls") && !CameraController::Zooming; });
     EXPECT_THAT(Covered(), testing::IsEmpty()) << "where the opening ends";
+    openingEnds.push_back(CameraController::ViewCentre());
 
     for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
       CameraController::CamT->SetPosition(Vec3(Vec2(animal->FocusPoint), CameraController::CAMERA_Z));
@@ -126,6 +128,8 @@ TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
       EXPECT_THAT(Covered(), testing::IsEmpty()) << "beside " << animal->Animalname;
     }
   }
+  // Where the map's edge had held the view back, it would have jumped aside as the opening ended.
+  EXPECT_THAT(openingEnds, testing::Each(openingEnds.front()));
 }
 
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
@@ -265,6 +269,7 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
 TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
   const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
   Animator& tray = FindNode("Answers")->Require<Animator>();
+  float shortest = 1e9f;
   for (const char* quiz : {"Food", "Tracks"}) {
     SCOPED_TRACE(quiz);
     Visit("Hare");
@@ -283,10 +288,15 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
       if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
     }
     EXPECT_GE(celebrated, spoken);
+    shortest = std::min(shortest, celebrated);
     EXPECT_EQ(confetti.Count(), 0);
     EXPECT_TRUE(tray.CurrentState().IsName("Away"));
     EXPECT_FALSE(Named("Hare").RibbonVisible);
     AtlasBot::AwaitMap(session);
+  }
+  // Whichever praise is picked, in either language.
+  for (const char* praise : {"ApproveEng_1", "ApproveEng_2", "ApproveRus_1", "ApproveRus_2"}) {
+    EXPECT_LT(LengthOf(praise), shortest) << praise;
   }
 }
 

@@ -85,12 +85,14 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
       if (word.WordPartsCount < longest) Settings().SetInt(word.WordName, 1);
     }
     session.Wait(120);
-    // Each part dropped in the middle of the floor, and fetched by a creature that leaves its own place for it.
-    for (const auto& part : FindAll<MovableObject>()) {
-      play::WordsBot::PickUp(session, part);
-      play::WordsBot::CarryTo(session, {0.2f, 0.5f, 0});
+    // Each part dropped somewhere on the floor, and fetched by a creature that leaves its own place for it.
+    const auto parts = FindAll<MovableObject>();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      play::WordsBot::PickUp(session, parts[i]);
+      play::WordsBot::CarryTo(session, {static_cast<float>(i % 3) * 3 - 2.8f, 0.5f, 0});
       session.Release();
-      session.Wait(10);
+      session.WaitUntil("the part to be fetched",
+                        [&] { return parts[i]->GetNode().GetInParents<CreatureController>() != nullptr; });
     }
     play::Solve(session, 1);
   }

@@ -12,7 +12,7 @@ class FramePacer {
   using Timer = std::chrono::steady_clock;
 
   // After this long without a touch the screen is quiet. Whatever a touch set going has mostly ended by then.
-  static constexpr Timer::duration kSettling = std::chrono::seconds(5);
+  static constexpr Timer::duration kSettling = std::chrono::seconds(8);
   static constexpr int kQuietRate = 10;
 
   explicit FramePacer(Timer::time_point now) : _touched(now) {}

@@ -146,11 +146,14 @@ Task<> CreatureController::TakeLostPart(Ref<MovableObject> part) {
 }
 
 // A part picked up under another one would hide it, so the creature lets that one step aside first, for a while.
+// Of two that came for parts lying together, the one that comes first in the scene picks up first.
 Task<> CreatureController::WaitForRoom() {
-  constexpr float kPatience = 8;
+  constexpr float kPatience = 15;
   const auto crowded = [this] {
-    return std::ranges::any_of(FindAll<CreatureController>(), [this](const Ref<CreatureController>& other) {
-      return other.Get() != this && other->AttachedMovableObject &&
+    bool before = true;
+    return std::ranges::any_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
+      if (other.Get() == this) return before = false;
+      return (other->AttachedMovableObject || (other->Busy && before)) &&
              _movementController->Crowds(*other->_movementController);
     });
   };

@@ -4,6 +4,7 @@
 #include "engine/core/type.h"
 #include "engine/scene/scenes.h"
 #include "foundation/generic/enumerable_extensions.h"
+#include "words/creatures/creature_controller.h"
 #include "words/word_animation/creature_animation_controller.h"
 
 namespace Vyx::Puzzle {
@@ -114,24 +115,41 @@ Vec2 MovementController::AnyClear(std::vector<Vec2> points) const {
   return EnumerableExtensions::RandomElement(roomy.empty() ? points : roomy);
 }
 
+// It keeps out of the way of one that goes to fetch a part, too.
 bool MovementController::HasRoomAt(Vec2 point) const {
-  return AllOthers(
-      [&](const MovementController& other, float room) { return Apart({point.x, point.x}, other.Lane()) >= room; });
+  const auto holdsOrFetches = [](const CreatureController& other, const MovementController&) {
+    return other.AttachedMovableObject || other.Busy;
+  };
+  return AllOthers(holdsOrFetches, [&](const MovementController& other, float room) {
+    return Apart({point.x, point.x}, other.Lane()) >= room;
+  });
 }
 
+bool MovementController::Crowds(const MovementController& other) const {
+  return Apart({Position().x, Position().x}, other.Lane()) < (Width() + other.Width()) / 2;
+}
+
+// One that holds no part may be passed, for nothing of it can be hidden; but not one that stands at a part to pick it
+// up.
 bool MovementController::KeepsClear(Vec2 point) const {
   const float here = Position().x;
   const std::pair<float, float> walk = std::minmax(here, point.x);
-  return AllOthers([&](const MovementController& other, float room) {
+  const auto holdsOrPicksUp = [](const CreatureController& other, const MovementController& mover) {
+    return other.AttachedMovableObject || (other.Busy && glm::distance(mover.Position(), mover._target) < _treshHold);
+  };
+  return AllOthers(holdsOrPicksUp, [&](const MovementController& other, float room) {
     const auto lane = other.Lane();
     return Apart({here, here}, lane) >= room ? Apart(walk, lane) >= room
                                              : (point.x - here) * (here - other._target.x) >= 0;
   });
 }
 
-bool MovementController::AllOthers(const std::function<bool(const MovementController&, float)>& test) const {
-  return std::ranges::all_of(FindAll<MovementController>(), [&](const Ref<MovementController>& other) {
-    return other.Get() == this || test(*other, (Width() + other->Width()) / 2);
+bool MovementController::AllOthers(
+    const std::function<bool(const CreatureController&, const MovementController&)>& counts,
+    const std::function<bool(const MovementController&, float)>& test) const {
+  return std::ranges::all_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
+    const auto& mover = other->GetNode().Require<MovementController>();
+    return &mover == this || !counts(*other, mover) || test(mover, (Width() + mover.Width()) / 2);
   });
 }
 

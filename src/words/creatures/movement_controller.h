@@ -13,6 +13,7 @@
 namespace Vyx::Puzzle {
 
 class CreatureAnimationController;
+class CreatureController;
 
 struct MovementSettings {
   static void Describe(Type<MovementSettings>& type);
@@ -47,13 +48,11 @@ class MovementController : public SceneObject {
   float GetDuration() const;
   bool CheckEnableToMove(Vec2 point) const;
   // Whether a walk to the point keeps the creature a body's width away from the stretch of floor that each other one
-  // is crossing, or, where one is nearer than that already, leads away from where that one is going. So the parts
-  // that they hold up never hide one another.
+  // that holds a part is crossing, or, where one is nearer than that already, leads away from where that one is
+  // going. So the parts that they hold up never hide one another.
   bool KeepsClear(Vec2 point) const;
-  // Whether the two stand nearer than a body's width.
-  bool Crowds(const MovementController& other) const {
-    return std::abs(Position().x - other.Position().x) < (Width() + other.Width()) / 2;
-  }
+  // Whether it stands, or is about to walk, nearer to this one than a body's width.
+  bool Crowds(const MovementController& other) const;
 
   float CreatureDefaultSpeed = 4;
   float CreatureStartSpeed = 6;
@@ -73,8 +72,9 @@ class MovementController : public SceneObject {
   Vec2 AnyClear(std::vector<Vec2> points) const;
   // Whether, standing there, it would be a body's width from every other one's walk.
   bool HasRoomAt(Vec2 point) const;
-  // Whether the test holds for every other creature, given the room that the two need between them.
-  bool AllOthers(const std::function<bool(const MovementController&, float)>& test) const;
+  // Whether the test holds for every other creature that counts, given the room that the two need between them.
+  bool AllOthers(const std::function<bool(const CreatureController&, const MovementController&)>& counts,
+                 const std::function<bool(const MovementController&, float)>& test) const;
   Tween Walk(Vec2 point, float speed);
   Task<> QuickStop(Vec2 point, float speed);
 

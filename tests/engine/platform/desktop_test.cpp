@@ -77,7 +77,7 @@ TEST(FramePacer, AnUntouchedScreenSlowsDownAndATouchOrAHeldFingerKeepsTheFullRat
   const auto period = [](int rate) { return FramePacer::Timer::duration(seconds(1)) / rate; };
   FramePacer pacer(start);
   EXPECT_EQ(pacer.Period(start, 60), period(60));
-  EXPECT_EQ(pacer.Period(start + seconds(4), 60), period(60));
+  EXPECT_EQ(pacer.Period(start + FramePacer::kSettling / 2, 60), period(60));
 
   const auto quiet = start + FramePacer::kSettling;
   EXPECT_TRUE(pacer.IsQuiet(quiet));
