@@ -63,6 +63,10 @@ class CarriedParts : public Service {
 struct Case {
   const char* edition;
   IVec2 size;
+
+  friend void PrintTo(const Case& c, std::ostream* out) {
+    *out << fmt::format("{} at {}x{}", c.edition, c.size.x, c.size.y);
+  }
 };
 
 class CarriedPartsTest : public testing::TestWithParam<Case> {};

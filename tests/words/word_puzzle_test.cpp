@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
+#include "engine/tween/tween.h"
 #include "play/bots/words_bot.h"
 #include "play/script.h"
 #include "support/zone_banner.h"
@@ -118,6 +119,38 @@ TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {
   AwaitCarried("u");
   WordsBot::Put(session, Part("u"), Slot("c"));
   AwaitCarried("u");
+}
+
+// Wanderers keep apart by themselves, so the two are brought side by side, one nearer the back of the floor than the
+// other: each bumps through its own side, and walks off away from the other.
+TEST_F(WordPuzzleTest, CreaturesThatMeetBumpAndWalkApart) {
+  Play("open Words");  // a word of two parts
+  WordsBot::EnterLevel(session);
+  auto creatures = FindAll<CreatureController>();
+  ASSERT_EQ(creatures.size(), 2);
+  std::array<Vec3, 2> last{};
+  session.WaitUntil("both to walk with their parts", [&] {
+    bool walking = true;
+    for (size_t i = 0; i < 2; ++i) {
+      const Vec3 now = creatures[i]->GetNode().Position();
+      const auto part = creatures[i]->AttachedMovableObject;
+      walking = walking && now != last[i] && part && part->GetNode().IsInside(creatures[i]->GetNode());
+      last[i] = now;
+    }
+    return walking;
+  });
+  std::ranges::sort(creatures, {}, [](const auto& creature) { return creature->GetNode().Position().x; });
+  Node& left = creatures[0]->GetNode();
+  Node& right = creatures[1]->GetNode();
+  KillTweens(left);
+  KillTweens(right);
+  const Vec3 met = left.Position();
+  right.SetPosition(met + Vec3(1.6f, 0.6f, 0));
+  const size_t since = session.Lines().size();
+  session.Wait(5);
+  EXPECT_EQ(std::count(session.Lines().begin() + since, session.Lines().end(), "sound MinionsCollide"), 2);
+  EXPECT_LT(left.Position().x, met.x);
+  EXPECT_GT(right.Position().x, met.x + 1.6f);
 }
 
 TEST_F(WordPuzzleTest, LeavingInMidDragSilencesThePart) {
