@@ -71,8 +71,9 @@ struct Case {
 
 class CarriedPartsTest : public testing::TestWithParam<Case> {};
 
-// Every level is watched from its start through a long wait, in which the creatures wander and the hint plays, to
-// its end. The second level is one of the edition's longest words, which crowd the floor the most.
+// Every level is watched from its start through a long wait, in which the creatures wander and the hint plays, and
+// the fetching of parts dropped on the floor, to its end. The second level is one of the edition's longest words,
+// which crowd the floor the most.
 TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
   play::Options options;
   options.size = GetParam().size;

@@ -48,8 +48,8 @@ class MovementController : public SceneObject {
   float GetDuration() const;
   bool CheckEnableToMove(Vec2 point) const;
   // Whether a walk to the point keeps the creature a body's width away from the stretch of floor that each other one
-  // that holds a part is crossing, or, where one is nearer than that already, leads away from where that one is
-  // going. So the parts that they hold up never hide one another.
+  // with a part (or about to pick one up) is crossing, or, where one is nearer than that already, leads away from
+  // where that one is going. So the parts that they hold up never hide one another.
   bool KeepsClear(Vec2 point) const;
   // Whether it stands, or is about to walk, nearer to this one than a body's width.
   bool Crowds(const MovementController& other) const;
