@@ -82,13 +82,9 @@ IVec2 Window::PixelSize() const {
   return size;
 }
 
+// A swap, and not a copy of the whole, also tells the driver to look at the window's size again.
 void Window::Present() {
-  if (_presentPart) {
-    const IVec2 size = PixelSize();
-    _presentPart({0, 0, size.x, size.y});
-  } else {
-    SDL_GL_SwapWindow(_window.get());
-  }
+  SDL_GL_SwapWindow(_window.get());
   _stale = false;
 }
 
