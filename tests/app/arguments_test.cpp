@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver_process.h"
+#include "app/program.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,12 @@ TEST(ArgumentsTest, TheBenchOnlySaysHowItIsUsedWhenAsked) {
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.output, testing::StartsWith("Usage: tovalinka-bench\n"));
   EXPECT_EQ(RunProgram("tovalinka-bench", "--seed").status, 2);
+  // A row that lacks its game or screen is refused rather than taken for the whole table.
+  for (const char* row : {"drawn", "untouched", "growth Math"}) EXPECT_EQ(RunProgram("tovalinka-bench", row).status, 2);
+  // The table's own rows are taken: this one fails only for the screen that it names.
+  const Finished unknown = RunProgram("tovalinka-bench", "untouched Nowhere");
+  EXPECT_EQ(unknown.status, kFailed);
+  EXPECT_THAT(unknown.output, HasSubstr("there is no screen \"Nowhere\""));
 }
 
 }  // namespace

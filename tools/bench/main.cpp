@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <set>
 
 #include "app/program.h"
 #include "bench/measures.h"
@@ -65,16 +66,18 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    // The other arguments are the rows that the table runs in processes of their own.
-    if (argc > 1 && what != "bare" && what != "first" && what != "growth" && what != "drawn" && what != "undrawn") {
+    // The other arguments are the rows that the table runs in processes of their own: some alone, some with the name
+    // of a game or a screen.
+    const std::set<std::string> alone = {"bare", "first", "growth"}, named = {"drawn", "undrawn", "untouched"};
+    if (argc > 1 && !(argc == 2 && alone.contains(what)) && !(argc == 3 && named.contains(what))) {
       std::cerr << kUsage;
       return app::kBadInput;
     }
     if (what == "bare" || what == "first") bench::ShowFirstPicture(what == "first");
-    if (what == "untouched" && argc > 2) bench::MeasureUntouched(argv[2]);
+    if (what == "untouched") bench::MeasureUntouched(argv[2]);
     if (what == "growth") {
       std::cout << bench::Growth(50) << '\n';
-    } else if (argc > 2) {
+    } else if (argc == 3) {
       std::cout << bench::PlayFigures(argv[2], what == "drawn") << '\n';
     } else {
       PrintTable();
