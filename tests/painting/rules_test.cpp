@@ -86,41 +86,42 @@ std::string SecondSet(EntityPool pool) {
   return "nothing";
 }
 
+// A pool, by the name that its messages give it.
+EntityPool PoolNamed(std::string_view name) {
+  if (name == "Painting") return Pools::CreatePaintingPool();
+  return name == "UI" ? Pools::CreateUIPool() : Pools::CreateStoragePool();
+}
+
 TEST(PaintingModel, ASecondUniqueComponentIsRefusedUnderItsFullName) {
   EXPECT_EQ(SecondSet<TickComponent>(Pools::CreatePaintingPool()),
             "Could not set tick!\nPainting already has an entity with Tintwork.Components.TickComponent!\n"
             "You should check if the pool already has a tickEntity before setting it or use pool.ReplaceTick().");
-  EXPECT_EQ(SecondSet<AvailableBrushesComponent>(Pools::CreateUIPool()),
-            "Could not set availableBrushes!\nUI already has an entity with Tintwork.View.AvailableBrushesComponent!\n"
-            "You should check if the pool already has a availableBrushesEntity before setting it or use "
-            "pool.ReplaceAvailableBrushes().");
-  const std::pair<std::string, std::string> cases[] = {
-      {SecondSet<PaintingSystemsComponent>(Pools::CreatePaintingPool()),
-       "Painting already has an entity with Tintwork.Levels.PaintingSystemsComponent!\n"},
-      {SecondSet<SpriteTouchInfoComponent>(Pools::CreatePaintingPool()),
-       "Painting already has an entity with Tintwork.Components.SpriteTouchInfoComponent!\n"},
-      {SecondSet<AvailableStampsComponent>(Pools::CreateUIPool()),
-       "UI already has an entity with Tintwork.View.AvailableStampsComponent!\n"},
-      {SecondSet<CurrentBrushIndex>(Pools::CreateUIPool()),
-       "set currentBrushIndex!\nUI already has an entity with Tintwork.View.CurrentBrushIndex!\n"},
-      {SecondSet<CurrentColorIndex>(Pools::CreateUIPool()),
-       "UI already has an entity with Tintwork.View.CurrentColorIndex!\n"},
-      {SecondSet<CurrentStampIndex>(Pools::CreateUIPool()),
-       "UI already has an entity with Tintwork.View.CurrentStampIndex!\n"},
-      {SecondSet<GyroscopeBackgroundComponent>(Pools::CreateUIPool()),
-       "set gyroscopeBackground!\nUI already has an entity with GyroscopeBackgroundComponent!\n"},
-      {SecondSet<PaintingUIControllerComponent>(Pools::CreateUIPool()),
-       "UI already has an entity with PaintingUIControllerComponent!\n"},
-      {SecondSet<ConfigComponent>(Pools::CreateStoragePool()),
-       "Storage already has an entity with Tintwork.Components.ConfigComponent!\n"},
-      {SecondSet<LoaderComponent>(Pools::CreateStoragePool()), "Storage already has an entity with LoaderComponent!\n"},
-      {SecondSet<AudioMixerComponent>(Pools::CreateStoragePool()),
-       "Storage already has an entity with Tintwork.AudioMixerComponent!\n"},
-      {SecondSet<TargetScene>(Pools::CreateStoragePool()),
-       "set targetScene!\nStorage already has an entity with Tintwork.Levels.TargetScene!\n"},
-      {SecondSet<WindowControllerComponent>(Pools::CreateStoragePool()),
-       "Storage already has an entity with WindowControllerComponent!\n"}};
-  for (const auto& [message, part] : cases) EXPECT_THAT(message, testing::HasSubstr(part));
+  struct Case {
+    std::string_view pool;
+    std::string (*setTwice)(EntityPool);
+    std::string_view accessor, name;
+  };
+  const Case cases[] = {
+      {"Painting", SecondSet<PaintingSystemsComponent>, "paintingSystems", "Tintwork.Levels.PaintingSystemsComponent"},
+      {"Painting", SecondSet<SpriteTouchInfoComponent>, "spriteTouchInfo",
+       "Tintwork.Components.SpriteTouchInfoComponent"},
+      {"UI", SecondSet<AvailableBrushesComponent>, "availableBrushes", "Tintwork.View.AvailableBrushesComponent"},
+      {"UI", SecondSet<AvailableStampsComponent>, "availableStamps", "Tintwork.View.AvailableStampsComponent"},
+      {"UI", SecondSet<CurrentBrushIndex>, "currentBrushIndex", "Tintwork.View.CurrentBrushIndex"},
+      {"UI", SecondSet<CurrentColorIndex>, "currentColorIndex", "Tintwork.View.CurrentColorIndex"},
+      {"UI", SecondSet<CurrentStampIndex>, "currentStampIndex", "Tintwork.View.CurrentStampIndex"},
+      {"UI", SecondSet<GyroscopeBackgroundComponent>, "gyroscopeBackground", "GyroscopeBackgroundComponent"},
+      {"UI", SecondSet<PaintingUIControllerComponent>, "paintingUIController", "PaintingUIControllerComponent"},
+      {"Storage", SecondSet<ConfigComponent>, "config", "Tintwork.Components.ConfigComponent"},
+      {"Storage", SecondSet<LoaderComponent>, "loader", "LoaderComponent"},
+      {"Storage", SecondSet<AudioMixerComponent>, "audioMixer", "Tintwork.AudioMixerComponent"},
+      {"Storage", SecondSet<TargetScene>, "targetScene", "Tintwork.Levels.TargetScene"},
+      {"Storage", SecondSet<WindowControllerComponent>, "windowController", "WindowControllerComponent"}};
+  for (const auto& [pool, setTwice, accessor, name] : cases) {
+    EXPECT_THAT(setTwice(PoolNamed(pool)),
+                testing::StartsWith(
+                    fmt::format("Could not set {}!\n{} already has an entity with {}!\n", accessor, pool, name)));
+  }
 }
 
 }  // namespace
