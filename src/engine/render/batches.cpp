@@ -11,6 +11,14 @@ void Batches::Add(const DrawList::Shape& shape) {
   touched = touched.Joined(shape.bounds);
 }
 
+void Batches::AddClipped(const DrawList::Shape& shape, const PixelRect& part) {
+  DrawList::Shape clipped = shape;
+  clipped.state.clip = shape.state.clip.Within(part);
+  if (clipped.state.clip.IsEmpty()) return;
+  clipped.bounds = shape.bounds.Within(part);
+  Add(clipped);
+}
+
 void Batches::AddPart(const DrawList::Shape& shape, const PixelRect& part) {
   const DrawList::Point& first = list.PointsOf(shape)[0];
   const DrawList::Point& opposite = list.PointsOf(shape)[2];

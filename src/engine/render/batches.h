@@ -19,9 +19,12 @@ struct Batches {
   void Add(const DrawList::Shape& shape);
   // Only what lies in `part` of the target. The shape must be upright.
   void AddPart(const DrawList::Shape& shape, const PixelRect& part);
+  // The same for any shape, by clipping.
+  void AddClipped(const DrawList::Shape& shape, const PixelRect& part);
 
   const DrawList& list;
   std::optional<Color> background;
+  std::vector<PixelRect> backgroundParts;  // where it is filled; the whole viewport when there are none
   std::vector<DrawList::Point> points;
   std::vector<uint32_t> indices;
   std::vector<Call> calls;

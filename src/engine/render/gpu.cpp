@@ -246,7 +246,12 @@ void Gpu::Draw(const Batches& batches, Texture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   PixelRect used = target._used;
-  if (batches.background) {
+  if (batches.background && !batches.backgroundParts.empty()) {
+    for (const PixelRect& part : batches.backgroundParts) {
+      Fill(part.Within(viewport), *batches.background);
+      if (batches.background->a > 0) used = used.Joined(part.Within(viewport));
+    }
+  } else if (batches.background) {
     Fill(viewport, *batches.background);
     if (used.Within(viewport) == used) used = {};
     if (batches.background->a > 0) used = used.Joined(viewport);

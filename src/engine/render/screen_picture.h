@@ -19,10 +19,14 @@ class ScreenPicture {
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
+  void Draw(std::span<const DrawList> views, TileMap::Pass pass);
+
   TileMap _tiles;
   std::unique_ptr<RenderTexture> _front;
   // Drawing spills beyond the changed tiles, so it happens here and those alone are copied.
   std::unique_ptr<RenderTexture> _back;
+  // The lowest layers of the tiles in which something moves over layers that stay.
+  std::unique_ptr<RenderTexture> _kept;
   std::vector<PixelRect> _changes;
 };
 

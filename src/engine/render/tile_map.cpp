@@ -31,17 +31,28 @@ void TileMap::Mark(int number, uint64_t hash, const PixelRect& bounds, const Pix
   for (int y = tiles.y; y < tiles.y + tiles.height; ++y) {
     for (int x = tiles.x; x < tiles.x + tiles.width; ++x) {
       Tile& tile = _tiles[Index(x, y)];
+      std::vector<Layer>& layers = _layers[Index(x, y)];
       if (!solid.IsEmpty()) {
         const PixelRect pixels = PixelsOf({x, y, 1, 1});
-        if (pixels.Within(solid) == pixels) tile = {0, number};
+        if (pixels.Within(solid) == pixels) {
+          tile = {0, number};
+          layers.clear();
+        }
       }
       tile.hash = Mix(tile.hash, hash);
+      layers.push_back({number, hash});
     }
   }
 }
 
 void TileMap::Update(std::span<const DrawList> views) {
   const auto before = std::exchange(_tiles, std::vector<Tile>(Index(0, _count.y)));
+  std::swap(_layers, _before);
+  _layers.resize(_tiles.size());
+  _before.resize(_tiles.size());
+  _kept.resize(_tiles.size());
+  for (auto& layers : _layers) layers.clear();
+
   int number = 0;
   for (const DrawList& view : views) {
     ++number;
@@ -49,31 +60,88 @@ void TileMap::Update(std::span<const DrawList> views) {
     if (view.background) Mark(number, MixBytes(MixBytes(0, viewport), *view.background), viewport, viewport);
     for (const auto& shape : view.Shapes()) Mark(++number, shape.hash, shape.bounds, shape.solid);
   }
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (_tiles[i].hash == before[i].hash) _tiles[i].first = kUnchanged;
+  for (size_t i = 0; i < _tiles.size(); ++i) {
+    if (i < before.size() && _tiles[i].hash == before[i].hash) {
+      _tiles[i] = {.hash = _tiles[i].hash, .first = kUnchanged, .rest = kUnchanged};
+    } else {
+      Plan(i, _before[i]);
+    }
   }
 }
 
-std::vector<PixelRect> TileMap::Changed() const { return Needed(kUnchanged - 1, PixelRect::Of(_size)); }
+void TileMap::Plan(size_t index, std::span<const Layer> before) {
+  Tile& tile = _tiles[index];
+  const std::vector<Layer>& layers = _layers[index];
+  Stack& kept = _kept[index];
+  // A stack over the black is not the same as one on a solid layer.
+  uint64_t hash = tile.first == 0 ? 1 : 2;
+  Stack steady;
+  size_t reused = 0;
+  for (size_t n = 0; n < layers.size(); ++n) {
+    hash = Mix(hash, layers[n].hash);
+    if (n + 1 == kept.count && hash == kept.hash) reused = kept.count;
+    if (steady.count == n && n < before.size() && before[n].hash == layers[n].hash) steady = {hash, n + 1};
+  }
+  // The layers that did not change since the frame before are taken to stay so, and are kept.
+  tile.keep = steady.count > reused;
+  if (tile.keep) kept = steady;
+  const size_t below = std::max(steady.count, reused);
+  tile.rest = below == 0 ? tile.first : below < layers.size() ? layers[below].number : kUnchanged;
+}
 
-bool TileMap::IsNeeded(int number, const PixelRect& area) const {
+std::vector<PixelRect> TileMap::Changed() const {
+  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return tile.first != kUnchanged; });
+}
+
+std::vector<PixelRect> TileMap::ToKeep() const {
+  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return tile.keep; });
+}
+
+std::vector<PixelRect> TileMap::Kept() const {
+  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return !tile.keep && tile.rest > tile.first; });
+}
+
+bool TileMap::IsNeeded(Pass pass, const Tile& tile, int number) const {
+  if (pass == Pass::Keep) return tile.keep && tile.first <= number && number < tile.rest;
+  return tile.rest <= number;
+}
+
+bool TileMap::IsNeeded(Pass pass, int number, const PixelRect& area) const {
   const PixelRect tiles = TilesOf(area);
   for (int y = tiles.y; y < tiles.y + tiles.height; ++y) {
     for (int x = tiles.x; x < tiles.x + tiles.width; ++x) {
-      if (_tiles[Index(x, y)].first <= number) return true;
+      if (IsNeeded(pass, _tiles[Index(x, y)], number)) return true;
     }
   }
   return false;
 }
 
-std::vector<PixelRect> TileMap::Needed(int number, const PixelRect& area) const {
+std::vector<PixelRect> TileMap::Needed(Pass pass, int number, const PixelRect& area) const {
+  return Runs(area, [&](const Tile& tile) { return IsNeeded(pass, tile, number); });
+}
+
+bool TileMap::Spills(Pass pass, int number, const PixelRect& area) const {
+  // A shape drawn where it is not needed is harmless in a tile that is not shown, that a later layer covers, or that
+  // the kept picture is copied over.
+  const auto wrong = [&](const Tile& tile) {
+    if (tile.first == kUnchanged || IsNeeded(pass, tile, number)) return false;
+    const bool coveredLater = tile.rest == tile.first && number < tile.first;
+    if (pass == Pass::Rest) return !coveredLater;
+    if (tile.keep) return number >= tile.rest;
+    return tile.rest == tile.first && !coveredLater;
+  };
+  return !Runs(area, wrong).empty();
+}
+
+template <class Test>
+std::vector<PixelRect> TileMap::Runs(const PixelRect& area, Test test) const {
   std::vector<PixelRect> parts;
   const PixelRect tiles = TilesOf(area);
   const int end = tiles.x + tiles.width;
   for (int y = tiles.y; y < tiles.y + tiles.height; ++y) {
     for (int x = tiles.x; x < end; ++x) {
       const int start = x;
-      while (x < end && _tiles[Index(x, y)].first <= number) ++x;
+      while (x < end && test(_tiles[Index(x, y)])) ++x;
       if (x > start) AddRun(parts, PixelsOf({start, y, x - start, 1}));
     }
   }

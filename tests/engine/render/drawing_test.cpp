@@ -185,7 +185,8 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
   EXPECT_EQ(window.parts.size(), 1u);
 }
 
-// Guards every saving at once: patches, hidden tiles, unchanged tiles and quads cut to them.
+// Guards every saving at once: patches, hidden tiles, unchanged tiles, quads cut to them, and the kept lowest layers of
+// tiles in which something moves, with a still shape that lies both over a moving one and under one.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Image hill({500, 220});
   for (int x = 0; x < hill.Width(); ++x) {
@@ -197,6 +198,7 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
 - {name: Far, position: [300, 190], scale: [1.3, 1.1], SpriteRenderer: hill}
 - {name: Bird, position: [100, 120], scale: 3, SpriteRenderer: {sprite: marked, color: '#ffffff90'}}
 - {name: Near, position: [380, 60], SpriteRenderer: {sprite: hill, flipX: true}}
+- {name: Kite, position: [250, 150], rotation: 30, scale: 5, SpriteRenderer: {sprite: marked, color: '#ffffff80'}}
 - {name: Veil, position: [200, 200], scale: 9, SpriteRenderer: {sprite: white, color: '#ff000040'}})");
   const auto sprite = Load<Sprite>("hill");
   ASSERT_TRUE(std::ranges::any_of(sprite->patches, &Sprite::Patch::opaque));
