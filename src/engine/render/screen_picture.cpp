@@ -12,37 +12,32 @@ constexpr int kSmallestCut = 96 * 96;
 }  // namespace
 
 ScreenPicture::ScreenPicture(IVec2 size)
-    : _tiles(size),
-      _front(std::make_unique<RenderTexture>(size)),
-      _back(std::make_unique<RenderTexture>(size)),
-      _kept(std::make_unique<RenderTexture>(size)) {
-  for (const auto& texture : {_front.get(), _back.get(), _kept.get()}) Gpu::Instance().StoreLikeWindow(*texture);
+    : _tiles(size), _picture(std::make_unique<RenderTexture>(size)), _kept(std::make_unique<RenderTexture>(size)) {
+  Gpu::Instance().StoreLikeWindow(*_picture);
+  Gpu::Instance().StoreLikeWindow(*_kept);
 }
 
 bool ScreenPicture::Draw(std::span<const DrawList> views) {
   using enum TileMap::Pass;
   _tiles.Update(views);
-  const auto changed = _tiles.Changed();
+  auto changed = _tiles.Changed();
   if (changed.empty()) return false;
 
-  Gpu& gpu = Gpu::Instance();
-  const PixelRect screen = PixelRect::Of(_back->Size());
-  if (_tiles.IsNeeded(Keep, 0, screen) || _tiles.IsNeeded(Rest, 0, screen)) _back->Clear(Color::Black());
-  Draw(views, Keep);
-  for (const PixelRect& part : _tiles.ToKeep()) gpu.Copy(*_back, *_kept, part);
-  for (const PixelRect& part : _tiles.Kept()) gpu.Copy(*_kept, *_back, part);
-  Draw(views, Rest);
-
-  if (changed.front() == screen) {
-    std::swap(_front, _back);
-  } else {
-    for (const PixelRect& part : changed) gpu.Copy(*_back, *_front, part);
-  }
+  Draw(views, Keep, *_kept);
+  for (const PixelRect& part : _tiles.Stacked()) Gpu::Instance().Copy(*_kept, *_picture, part);
+  Draw(views, Rest, *_picture);
   _changes.insert(_changes.end(), changed.begin(), changed.end());
   return true;
 }
 
-void ScreenPicture::Draw(std::span<const DrawList> views, TileMap::Pass pass) {
+void ScreenPicture::Draw(std::span<const DrawList> views, TileMap::Pass pass, RenderTexture& target) {
+  Gpu& gpu = Gpu::Instance();
+  const DrawList screen = DrawList::InPixels(target.Size());
+  Batches black(screen);
+  black.backgroundParts = _tiles.Needed(pass, 0, screen.Viewport());
+  if (!black.backgroundParts.empty()) black.background = Color::Black();
+  gpu.Draw(black, target);
+
   int number = 0;
   for (const DrawList& view : views) {
     Batches batches(view);
@@ -66,7 +61,7 @@ void ScreenPicture::Draw(std::span<const DrawList> views, TileMap::Pass pass) {
         }
       }
     }
-    Gpu::Instance().Draw(batches, *_back);
+    gpu.Draw(batches, target);
   }
 }
 

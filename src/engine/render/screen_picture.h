@@ -14,17 +14,16 @@ class ScreenPicture {
 
   // False when nothing had changed.
   bool Draw(std::span<const DrawList> views);
-  const RenderTexture& Pixels() const { return *_front; }
+  const RenderTexture& Pixels() const { return *_picture; }
   // The parts that changed since this was last called.
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
-  void Draw(std::span<const DrawList> views, TileMap::Pass pass);
+  // Draws each shape only in the tiles where the pass needs it.
+  void Draw(std::span<const DrawList> views, TileMap::Pass pass, RenderTexture& target);
 
   TileMap _tiles;
-  std::unique_ptr<RenderTexture> _front;
-  // Drawing spills beyond the changed tiles, so it happens here and those alone are copied.
-  std::unique_ptr<RenderTexture> _back;
+  std::unique_ptr<RenderTexture> _picture;
   // The lowest layers of the tiles in which something moves over layers that stay.
   std::unique_ptr<RenderTexture> _kept;
   std::vector<PixelRect> _changes;

@@ -93,12 +93,8 @@ std::vector<PixelRect> TileMap::Changed() const {
   return Runs(PixelRect::Of(_size), [](const Tile& tile) { return tile.first != kUnchanged; });
 }
 
-std::vector<PixelRect> TileMap::ToKeep() const {
-  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return tile.keep; });
-}
-
-std::vector<PixelRect> TileMap::Kept() const {
-  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return !tile.keep && tile.rest > tile.first; });
+std::vector<PixelRect> TileMap::Stacked() const {
+  return Runs(PixelRect::Of(_size), [](const Tile& tile) { return tile.rest > tile.first; });
 }
 
 bool TileMap::IsNeeded(Pass pass, const Tile& tile, int number) const {
@@ -121,14 +117,11 @@ std::vector<PixelRect> TileMap::Needed(Pass pass, int number, const PixelRect& a
 }
 
 bool TileMap::Spills(Pass pass, int number, const PixelRect& area) const {
-  // A shape drawn where it is not needed is harmless in a tile that is not shown, that a later layer covers, or that
-  // the kept picture is copied over.
+  // Beyond where it is needed, a shape is harmless only where a layer of the same pass covers it later.
   const auto wrong = [&](const Tile& tile) {
-    if (tile.first == kUnchanged || IsNeeded(pass, tile, number)) return false;
-    const bool coveredLater = tile.rest == tile.first && number < tile.first;
-    if (pass == Pass::Rest) return !coveredLater;
-    if (tile.keep) return number >= tile.rest;
-    return tile.rest == tile.first && !coveredLater;
+    if (IsNeeded(pass, tile, number)) return false;
+    const bool firstDrawn = pass == Pass::Keep ? tile.keep : tile.first != kUnchanged && tile.rest == tile.first;
+    return !firstDrawn || number >= tile.first;
   };
   return !Runs(area, wrong).empty();
 }

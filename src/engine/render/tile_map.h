@@ -14,8 +14,8 @@ namespace engine {
 
 class TileMap {
  public:
-  // A frame is drawn in two passes: first the lowest layers of the squares whose stack is to be kept, which are then
-  // kept; then, once the kept stacks are copied in, everything else that changed.
+  // A frame is drawn in two passes: first, into the kept picture, the lowest layers of the squares whose stack is to be
+  // kept; then, once the stacks are copied in, everything else that changed.
   enum class Pass { Keep, Rest };
 
   explicit TileMap(IVec2 size);
@@ -26,15 +26,14 @@ class TileMap {
 
   // The changed parts of the screen.
   std::vector<PixelRect> Changed() const;
-  // The changed parts whose lowest layers are drawn in the first pass, and are to be kept after it.
-  std::vector<PixelRect> ToKeep() const;
-  // The changed parts whose lowest layers are what was kept before.
-  std::vector<PixelRect> Kept() const;
+  // The changed parts whose lowest layers come from the kept picture, whether kept now or before.
+  std::vector<PixelRect> Stacked() const;
 
   // The parts of `area` in which the shape of that number has to be drawn in that pass.
   std::vector<PixelRect> Needed(Pass pass, int number, const PixelRect& area) const;
   bool IsNeeded(Pass pass, int number, const PixelRect& area) const;
-  // Whether drawing the shape over all of `area` in that pass, and not only where it is needed, leaves a wrong pixel.
+  // Whether drawing the shape over all of `area` in that pass, and not only where it is needed, would leave a wrong
+  // pixel.
   bool Spills(Pass pass, int number, const PixelRect& area) const;
 
  private:
