@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pthread.h>
 
 #include <cstring>
 #include <memory>
@@ -14,16 +15,18 @@ namespace {
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-// SDL keeps an error text for each thread that meets an error, and frees it only on the threads that it made itself.
-// Pictures are coded on ours too.
-struct ThreadStorageRelease {
-  ~ThreadStorageRelease() { SDL_TLSCleanup(); }
-};
-
 void StartCodecs() {
   // Left to itself the library would do this at its first use, which is not safe from two threads.
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  [[maybe_unused]] thread_local const ThreadStorageRelease release;
+  // SDL keeps an error text for each thread that meets an error, and frees it only on the threads that it made itself.
+  // Pictures are coded on ours too. A key's destructor runs as each thread ends; a thread_local would do the same, but
+  // the linker can place its storage where the loader cannot protect it.
+  static const pthread_key_t release = [] {
+    pthread_key_t key{};
+    pthread_key_create(&key, [](void*) { SDL_TLSCleanup(); });
+    return key;
+  }();
+  if (!pthread_getspecific(release)) pthread_setspecific(release, &release);
 }
 
 SdlSurface Checked(SDL_Surface* surface) {
