@@ -198,11 +198,9 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint) {
   const Texture* texture = sprite.texture.get();
   const Rect uv = sprite.Uv();
-  // Turned patches would not meet exactly, and show sparks along their seams.
-  if (sprite.patches.empty() || !_plain || _state.blend == Blend::Replace || !IsUpright()) {
-    return AddQuad(texture, area, uv, tint);
-  }
+  if (sprite.patches.empty() || !_plain || _state.blend == Blend::Replace) return AddQuad(texture, area, uv, tint);
   if (!IsInSight(area)) return;
+  if (!IsUpright()) return AddTurned(sprite, area, tint);
   const bool sharp = IsSharp(texture, area, uv);
   const Vec2 size = sprite.layout.rect.Size();
   for (const auto& [rect, opaque] : sprite.patches) {
@@ -210,6 +208,37 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint) {
     const Vec2 to = Vec2(rect.Min() + rect.Size()) / size;
     AddPatch(texture, PartOf(area, from, to), PartOf(uv, from, to), tint, sharp, opaque);
   }
+}
+
+// Turned patches would not meet exactly, and would show sparks along their seams. So their cells make one mesh, in
+// which neighbours share their corners.
+void DrawList::AddTurned(const Sprite& sprite, const Rect& area, Color tint) {
+  constexpr int kCell = Sprite::kPatchCell;
+  const IVec2 size = sprite.layout.rect.Size();
+  const IVec2 cells = (size + kCell - 1) / kCell;
+  const Rect uv = sprite.Uv();
+  std::vector<Vertex> vertices;
+  std::vector<int> corners((cells.x + 1) * (cells.y + 1), -1);
+  const auto corner = [&](int x, int y) {
+    int& index = corners[(y + kCell - 1) / kCell * (cells.x + 1) + (x + kCell - 1) / kCell];
+    if (index < 0) {
+      index = static_cast<int>(vertices.size());
+      const Vec2 at = Vec2(x, y) / Vec2(size);
+      vertices.push_back({Vec3(area.Min() + area.Size() * at, 0), uv.Min() + uv.Size() * at});
+    }
+    return static_cast<uint16_t>(index);
+  };
+  std::vector<uint16_t> triangles;
+  for (const auto& [rect, opaque] : sprite.patches) {
+    for (int y = rect.y; y < rect.y + rect.height; y += kCell) {
+      for (int x = rect.x; x < rect.x + rect.width; x += kCell) {
+        const IVec2 end = glm::min(IVec2(x, y) + kCell, rect.Min() + rect.Size());
+        const uint16_t a = corner(x, y), b = corner(end.x, y), c = corner(end.x, end.y), d = corner(x, end.y);
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+      }
+    }
+  }
+  Add(sprite.texture.get(), vertices, triangles, tint);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& area, float unitsPerDesignPixel, Color tint) {

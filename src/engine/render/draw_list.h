@@ -103,6 +103,8 @@ class DrawList {
   Shape* Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> triangles, Color tint,
              bool sharp = false);
   void AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque);
+  // A turned sprite without its clear parts.
+  void AddTurned(const Sprite& sprite, const Rect& area, Color tint);
   // The pixels that a local rectangle may touch, before clipping.
   Rect Project(const Rect& area) const;
   bool IsUpright() const;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kCell = 32;
+constexpr int kCell = Sprite::kPatchCell;
 // Below this, the extra draw call costs more than the patches save.
 constexpr int kSmallestPatched = 192 * 192;
 

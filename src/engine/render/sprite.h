@@ -33,6 +33,8 @@ class Sprite {
     PixelRect rect;
     bool opaque = false;
   };
+  // Patches are made of square cells of this side, counted from the rectangle's corner.
+  static constexpr int kPatchCell = 32;
 
   // The entry "name.sprite", as written by Bake for a sprite of `page`, which is baked as the texture `pageName`.
   static std::shared_ptr<Sprite> Load(Package& package, std::string_view name);

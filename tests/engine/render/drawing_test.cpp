@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/platform/graphics_context.h"
 #include "engine/render/immediate.h"
 #include "engine/render/material.h"
@@ -185,8 +187,9 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
   EXPECT_EQ(window.parts.size(), 1u);
 }
 
-// Guards every saving at once: patches, hidden tiles, unchanged tiles, quads cut to them, and the kept lowest layers of
-// tiles in which something moves, with a still shape that lies both over a moving one and under one.
+// Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
+// kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
+// one.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Image hill({500, 220});
   for (int x = 0; x < hill.Width(); ++x) {
@@ -210,7 +213,10 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
     FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
     FindNode("Bird")->SetLocalAngle(time * 20);
     veil.SetActive(frame % 5 < 3);
-    if (frame % 4 == 3) FindNode("Near")->SetPosition({380 - time * 11.3f, 60.2f, 0});
+    if (frame % 4 == 3) {
+      FindNode("Near")->SetPosition({380 - time * 11.3f, 60.2f, 0});
+      FindNode("Near")->SetLocalAngle(time * 3);
+    }
     const Image screen = Screen();
 
     const auto patches = std::exchange(sprite->patches, {});
@@ -219,10 +225,11 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
     const Image plain = std::exchange(camera.target, nullptr)->Read();
     sprite->patches = patches;
 
-    int worst = 0;
-    for (size_t i = 0; i < plain.Pixels().size(); ++i)
-      worst = std::max(worst, Distance(plain.Pixels()[i], screen.Pixels()[i]));
-    ASSERT_LE(worst, 3) << "frame " << frame;
+    // A turned sprite's edge may take or leave a pixel whose centre lies right on it.
+    const auto wrong = std::ranges::count_if(std::views::iota(size_t{0}, plain.Pixels().size()), [&](size_t i) {
+      return Distance(plain.Pixels()[i], screen.Pixels()[i]) > 3;
+    });
+    ASSERT_LE(wrong, 4) << "frame " << frame;
   }
 }
 
