@@ -12,20 +12,28 @@ constexpr int kSmallestCut = 96 * 96;
 }  // namespace
 
 ScreenPicture::ScreenPicture(IVec2 size)
-    : _tiles(size), _picture(std::make_unique<RenderTexture>(size)), _kept(std::make_unique<RenderTexture>(size)) {
-  Gpu::Instance().StoreLikeWindow(*_picture);
-  Gpu::Instance().StoreLikeWindow(*_kept);
+    : _tiles(size),
+      _picture(std::make_unique<RenderTexture>(size)),
+      _back(std::make_unique<RenderTexture>(size)),
+      _kept(std::make_unique<RenderTexture>(size)) {
+  for (const auto* texture : {_picture.get(), _back.get(), _kept.get()}) Gpu::Instance().StoreLikeWindow(*texture);
 }
 
 bool ScreenPicture::Draw(std::span<const DrawList> views) {
   using enum TileMap::Pass;
   _tiles.Update(views);
-  auto changed = _tiles.Changed();
+  const auto changed = _tiles.Changed();
   if (changed.empty()) return false;
 
+  Gpu& gpu = Gpu::Instance();
   Draw(views, Keep, *_kept);
-  for (const PixelRect& part : _tiles.Stacked()) Gpu::Instance().Copy(*_kept, *_picture, part);
-  Draw(views, Rest, *_picture);
+  for (const PixelRect& part : _tiles.Stacked()) gpu.Copy(*_kept, *_back, part);
+  Draw(views, Rest, *_back);
+  if (changed.front() == PixelRect::Of(_back->Size())) {
+    std::swap(_picture, _back);
+  } else {
+    for (const PixelRect& part : changed) gpu.Copy(*_back, *_picture, part);
+  }
   _changes.insert(_changes.end(), changed.begin(), changed.end());
   return true;
 }

@@ -19,11 +19,13 @@ class ScreenPicture {
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
-  // Draws each shape only in the tiles where the pass needs it.
+  // Draws each shape where the pass needs it, and beyond that only where it does no harm.
   void Draw(std::span<const DrawList> views, TileMap::Pass pass, RenderTexture& target);
 
   TileMap _tiles;
   std::unique_ptr<RenderTexture> _picture;
+  // The second pass spills beyond the changed tiles, so it is drawn here and those alone are copied.
+  std::unique_ptr<RenderTexture> _back;
   // The lowest layers of the tiles in which something moves over layers that stay.
   std::unique_ptr<RenderTexture> _kept;
   std::vector<PixelRect> _changes;

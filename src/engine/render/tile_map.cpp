@@ -117,11 +117,12 @@ std::vector<PixelRect> TileMap::Needed(Pass pass, int number, const PixelRect& a
 }
 
 bool TileMap::Spills(Pass pass, int number, const PixelRect& area) const {
-  // Beyond where it is needed, a shape is harmless only where a layer of the same pass covers it later.
+  // Beyond where it is needed, a shape is harmless where a layer of the same pass covers it later, and in the second
+  // pass also where nothing changed, as that is not copied to the screen.
   const auto wrong = [&](const Tile& tile) {
     if (IsNeeded(pass, tile, number)) return false;
-    const bool firstDrawn = pass == Pass::Keep ? tile.keep : tile.first != kUnchanged && tile.rest == tile.first;
-    return !firstDrawn || number >= tile.first;
+    if (pass == Pass::Keep) return !tile.keep || number >= tile.first;
+    return tile.first != kUnchanged && (tile.rest != tile.first || number >= tile.first);
   };
   return !Runs(area, wrong).empty();
 }
