@@ -15,17 +15,19 @@ namespace {
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+// SDL keeps an error text for each thread that meets an error, and frees it only on the threads that it made itself.
+// Pictures are coded on ours too, so a key's destructor frees it as each thread ends. A thread's keys are cleared in
+// the order in which they were made, so this one is made before SDL makes its own, when the program starts. (A
+// thread_local would do the same, but the linker can place its storage where the loader cannot protect it.)
+const pthread_key_t release = [] {
+  pthread_key_t key{};
+  pthread_key_create(&key, [](void*) { SDL_TLSCleanup(); });
+  return key;
+}();
+
 void StartCodecs() {
   // Left to itself the library would do this at its first use, which is not safe from two threads.
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  // SDL keeps an error text for each thread that meets an error, and frees it only on the threads that it made itself.
-  // Pictures are coded on ours too. A key's destructor runs as each thread ends; a thread_local would do the same, but
-  // the linker can place its storage where the loader cannot protect it.
-  static const pthread_key_t release = [] {
-    pthread_key_t key{};
-    pthread_key_create(&key, [](void*) { SDL_TLSCleanup(); });
-    return key;
-  }();
   if (!pthread_getspecific(release)) pthread_setspecific(release, &release);
 }
 
