@@ -8,6 +8,10 @@ namespace {
 
 // Cutting up a smaller quad saves less than its extra triangles cost.
 constexpr int kSmallestCut = 96 * 96;
+// A clipped shape parts its batch. That costs about as much as filling this many pixels that nobody sees.
+constexpr int kLeastWaste = 192 * 192;
+
+int AreaOf(const PixelRect& area) { return area.width * area.height; }
 
 }  // namespace
 
@@ -56,17 +60,20 @@ void ScreenPicture::Draw(std::span<const DrawList> views, TileMap::Pass pass, Re
     }
     for (const auto& shape : view.Shapes()) {
       if (!_tiles.IsNeeded(pass, ++number, shape.bounds)) continue;
-      const bool cut = shape.upright && shape.bounds.width * shape.bounds.height >= kSmallestCut;
-      if (!cut && !_tiles.Spills(pass, number, shape.bounds)) {
-        batches.Add(shape);
+      const auto parts = _tiles.Needed(pass, number, shape.bounds);
+      if (shape.upright && AreaOf(shape.bounds) >= kSmallestCut) {
+        for (const PixelRect& part : parts) batches.AddPart(shape, part);
         continue;
       }
-      for (const PixelRect& part : _tiles.Needed(pass, number, shape.bounds)) {
-        if (cut) {
-          batches.AddPart(shape, part);
-        } else {
-          batches.AddClipped(shape, part);
-        }
+      PixelRect box;
+      for (const PixelRect& part : parts) box = box.Joined(part);
+      box = box.Within(shape.bounds);
+      if (AreaOf(shape.bounds) - AreaOf(box) < kLeastWaste && !_tiles.Spills(pass, number, shape.bounds)) {
+        batches.Add(shape);
+      } else if (!_tiles.Spills(pass, number, box)) {
+        batches.AddClipped(shape, box);
+      } else {
+        for (const PixelRect& part : parts) batches.AddClipped(shape, part);
       }
     }
     gpu.Draw(batches, target);
