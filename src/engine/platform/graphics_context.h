@@ -27,6 +27,8 @@ class Surface {
   virtual bool PresentsParts() const { return false; }
   // Shows only these parts, in pixels from the bottom left; the rest stays as it was last presented.
   virtual void Present(std::span<const PixelRect> parts);
+  // True while no one has touched it for a while, so that what changes is only ambient motion.
+  virtual bool IsQuiet() const { return false; }
 };
 
 // The largest rectangle of the screen's shape, in the middle of a surface.

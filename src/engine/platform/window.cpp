@@ -158,6 +158,7 @@ void Window::Run(Runtime& runtime) {
       SDL_WaitEvent(nullptr);
       due = Timer::now();
     } else {
+      _quiet = pacer.IsQuiet(Timer::now());
       runtime.Step(std::min(std::chrono::duration<float>(due - previous).count(), kLongestStep));
     }
   }

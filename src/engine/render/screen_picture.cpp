@@ -16,22 +16,28 @@ int AreaOf(const PixelRect& area) { return area.width * area.height; }
 }  // namespace
 
 ScreenPicture::ScreenPicture(IVec2 size)
-    : _tiles(size),
-      _picture(std::make_unique<RenderTexture>(size)),
-      _back(std::make_unique<RenderTexture>(size)),
-      _kept(std::make_unique<RenderTexture>(size)) {
-  for (const auto* texture : {_picture.get(), _back.get(), _kept.get()}) Gpu::Instance().StoreLikeWindow(*texture);
+    : _tiles(size), _picture(std::make_unique<RenderTexture>(size)), _back(std::make_unique<RenderTexture>(size)) {
+  for (const auto* texture : {_picture.get(), _back.get()}) Gpu::Instance().StoreLikeWindow(*texture);
 }
 
-bool ScreenPicture::Draw(std::span<const DrawList> views) {
+bool ScreenPicture::Draw(std::span<const DrawList> views, bool quiet) {
   using enum TileMap::Pass;
-  _tiles.Update(views);
+  if (quiet && !_kept) {
+    _kept = std::make_unique<RenderTexture>(_back->Size());
+    Gpu::Instance().StoreLikeWindow(*_kept);
+  } else if (!quiet && _kept) {
+    _kept.reset();
+    _tiles.ForgetKept();
+  }
+  _tiles.Update(views, quiet);
   const auto changed = _tiles.Changed();
   if (changed.empty()) return false;
 
   Gpu& gpu = Gpu::Instance();
-  Draw(views, Keep, *_kept);
-  for (const PixelRect& part : _tiles.Stacked()) gpu.Copy(*_kept, *_back, part);
+  if (_kept) {
+    Draw(views, Keep, *_kept);
+    for (const PixelRect& part : _tiles.Stacked()) gpu.Copy(*_kept, *_back, part);
+  }
   Draw(views, Rest, *_back);
   if (changed.front() == PixelRect::Of(_back->Size())) {
     std::swap(_picture, _back);

@@ -31,27 +31,33 @@ void TileMap::Mark(int number, uint64_t hash, const PixelRect& bounds, const Pix
   for (int y = tiles.y; y < tiles.y + tiles.height; ++y) {
     for (int x = tiles.x; x < tiles.x + tiles.width; ++x) {
       Tile& tile = _tiles[Index(x, y)];
-      std::vector<Layer>& layers = _layers[Index(x, y)];
+      std::vector<Layer>* layers = _layers.empty() ? nullptr : &_layers[Index(x, y)];
       if (!solid.IsEmpty()) {
         const PixelRect pixels = PixelsOf({x, y, 1, 1});
         if (pixels.Within(solid) == pixels) {
           tile = {0, number};
-          layers.clear();
+          if (layers) layers->clear();
         }
       }
       tile.hash = Mix(tile.hash, hash);
-      layers.push_back({number, hash});
+      if (layers) layers->push_back({number, hash});
     }
   }
 }
 
-void TileMap::Update(std::span<const DrawList> views) {
+void TileMap::Update(std::span<const DrawList> views, bool keep) {
   const auto before = std::exchange(_tiles, std::vector<Tile>(Index(0, _count.y)));
-  std::swap(_layers, _before);
-  _layers.resize(_tiles.size());
-  _before.resize(_tiles.size());
-  _kept.resize(_tiles.size());
-  for (auto& layers : _layers) layers.clear();
+  if (keep) {
+    std::swap(_layers, _before);
+    _layers.resize(_tiles.size());
+    _before.resize(_tiles.size());
+    _kept.resize(_tiles.size());
+    for (auto& layers : _layers) layers.clear();
+  } else {
+    // Only keeping needs each tile's layers, and on a crowded screen their lists take megabytes.
+    _layers = {};
+    _before = {};
+  }
 
   int number = 0;
   for (const DrawList& view : views) {
@@ -63,8 +69,10 @@ void TileMap::Update(std::span<const DrawList> views) {
   for (size_t i = 0; i < _tiles.size(); ++i) {
     if (i < before.size() && _tiles[i].hash == before[i].hash) {
       _tiles[i] = {.hash = _tiles[i].hash, .first = kUnchanged, .rest = kUnchanged};
-    } else {
+    } else if (keep) {
       Plan(i, _before[i]);
+    } else {
+      _tiles[i].rest = _tiles[i].first;
     }
   }
 }

@@ -21,8 +21,11 @@ class TileMap {
   explicit TileMap(IVec2 size);
 
   // Takes in a frame's views. Their backgrounds and shapes are numbered in drawing order, each view starting with its
-  // background whether it has one or not. 0 stands for the black that lies under everything.
-  void Update(std::span<const DrawList> views);
+  // background whether it has one or not. 0 stands for the black that lies under everything. Without `keep`, no stack
+  // is kept, and every changed tile is drawn whole in the second pass.
+  void Update(std::span<const DrawList> views, bool keep);
+  // The kept picture is gone: no stack in it can be used again.
+  void ForgetKept() { _kept.assign(_kept.size(), {}); }
 
   // The changed parts of the screen.
   std::vector<PixelRect> Changed() const;

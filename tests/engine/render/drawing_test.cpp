@@ -21,9 +21,11 @@ struct NotedSurface : Surface {
   }
   bool PresentsParts() const override { return true; }
   void Present(std::span<const PixelRect> shown) override { parts.emplace_back(shown.begin(), shown.end()); }
+  bool IsQuiet() const override { return quiet; }
 
   IVec2 size{640, 360};
   bool stale = true;
+  bool quiet = false;
   int wholes = 0;
   std::vector<std::vector<PixelRect>> parts;  // for each partial present
 };
@@ -189,7 +191,7 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
 
 // Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
-// one.
+// one. The screen turns quiet and busy again, so that the kept layers are taken up, let go and taken up anew.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Image hill({500, 220});
   for (int x = 0; x < hill.Width(); ++x) {
@@ -207,8 +209,11 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   ASSERT_TRUE(std::ranges::any_of(sprite->patches, &Sprite::Patch::opaque));
   Camera& camera = *Camera::Main();
   Node& veil = *FindNode("Veil");
+  NotedSurface window;
+  Use<Graphics>().ShowOn(window);
 
   for (int frame = 0; frame < 12; ++frame) {
+    window.quiet = frame % 6 < 4;
     const auto time = static_cast<float>(frame);
     FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
     FindNode("Bird")->SetLocalAngle(time * 20);
