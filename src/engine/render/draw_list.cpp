@@ -14,6 +14,8 @@ constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
 constexpr float kSmallestSharp = 400 * 300;
 // Keeps an unfiltered quad that lies exactly between two pixels from choosing now one texel, now the other.
 constexpr float kTexelNudge = 1.f / 32;
+// A turned sprite's cell smaller than this many pixels across costs more in triangles than its clear parts save.
+constexpr float kSmallestTurnedCell = 32;
 
 // The box around points in clip space. One behind the camera may land anywhere.
 class Extent {
@@ -211,31 +213,38 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint) {
 }
 
 // Turned patches would not meet exactly, and would show sparks along their seams. So their cells make one mesh, in
-// which neighbours share their corners.
+// which neighbours share their corners. Cells that come out small on screen are joined, as each costs two triangles.
 void DrawList::AddTurned(const Sprite& sprite, const Rect& area, Color tint) {
-  constexpr int kCell = Sprite::kPatchCell;
   const IVec2 size = sprite.layout.rect.Size();
-  const IVec2 cells = (size + kCell - 1) / kCell;
+  const float pixels = PixelsPerUnit() * std::abs(area.width) / static_cast<float>(size.x);
+  int cell = Sprite::kPatchCell;
+  while (static_cast<float>(cell) * pixels < kSmallestTurnedCell && cell < std::max(size.x, size.y)) cell *= 2;
+  const IVec2 cells = (size + cell - 1) / cell;
+  std::vector<bool> covered(static_cast<size_t>(cells.x * cells.y));
+  for (const auto& [rect, opaque] : sprite.patches) {
+    for (int y = rect.y / cell; y * cell < rect.y + rect.height; ++y) {
+      for (int x = rect.x / cell; x * cell < rect.x + rect.width; ++x) covered[y * cells.x + x] = true;
+    }
+  }
+
   const Rect uv = sprite.Uv();
   std::vector<Vertex> vertices;
   std::vector<int> corners((cells.x + 1) * (cells.y + 1), -1);
   const auto corner = [&](int x, int y) {
-    int& index = corners[(y + kCell - 1) / kCell * (cells.x + 1) + (x + kCell - 1) / kCell];
+    int& index = corners[y * (cells.x + 1) + x];
     if (index < 0) {
       index = static_cast<int>(vertices.size());
-      const Vec2 at = Vec2(x, y) / Vec2(size);
+      const Vec2 at = Vec2(glm::min(IVec2(x, y) * cell, size)) / Vec2(size);
       vertices.push_back({Vec3(area.Min() + area.Size() * at, 0), uv.Min() + uv.Size() * at});
     }
     return static_cast<uint16_t>(index);
   };
   std::vector<uint16_t> triangles;
-  for (const auto& [rect, opaque] : sprite.patches) {
-    for (int y = rect.y; y < rect.y + rect.height; y += kCell) {
-      for (int x = rect.x; x < rect.x + rect.width; x += kCell) {
-        const IVec2 end = glm::min(IVec2(x, y) + kCell, rect.Min() + rect.Size());
-        const uint16_t a = corner(x, y), b = corner(end.x, y), c = corner(end.x, end.y), d = corner(x, end.y);
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
-      }
+  for (int y = 0; y < cells.y; ++y) {
+    for (int x = 0; x < cells.x; ++x) {
+      if (!covered[y * cells.x + x]) continue;
+      const uint16_t a = corner(x, y), b = corner(x + 1, y), c = corner(x + 1, y + 1), d = corner(x, y + 1);
+      triangles.insert(triangles.end(), {a, b, c, a, c, d});
     }
   }
   Add(sprite.texture.get(), vertices, triangles, tint);

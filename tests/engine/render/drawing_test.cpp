@@ -191,7 +191,8 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
 
 // Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
-// one. The screen turns quiet and busy again, so that the kept layers are taken up, let go and taken up anew.
+// one, and a small turned sprite whose cells are joined. The screen turns quiet and busy again, so that the kept layers
+// are taken up, let go and taken up anew.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Image hill({500, 220});
   for (int x = 0; x < hill.Width(); ++x) {
@@ -204,7 +205,8 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
 - {name: Bird, position: [100, 120], scale: 3, SpriteRenderer: {sprite: marked, color: '#ffffff90'}}
 - {name: Near, position: [380, 60], SpriteRenderer: {sprite: hill, flipX: true}}
 - {name: Kite, position: [250, 150], rotation: 30, scale: 5, SpriteRenderer: {sprite: marked, color: '#ffffff80'}}
-- {name: Veil, position: [200, 200], scale: 9, SpriteRenderer: {sprite: white, color: '#ff000040'}})");
+- {name: Veil, position: [200, 200], scale: 9, SpriteRenderer: {sprite: white, color: '#ff000040'}}
+- {name: Small, position: [540, 300], rotation: 20, scale: 0.4, SpriteRenderer: hill})");
   const auto sprite = Load<Sprite>("hill");
   ASSERT_TRUE(std::ranges::any_of(sprite->patches, &Sprite::Patch::opaque));
   Camera& camera = *Camera::Main();
