@@ -146,14 +146,18 @@ DrawList::Shape* DrawList::Add(const Texture* texture, std::span<const Vertex> v
                                             .indexCount = static_cast<uint32_t>(triangles.size()),
                                             .bounds = bounds});
   _indices.insert(_indices.end(), triangles.begin(), triangles.end());
-  State& state = shape.state;
-  if (!state.texture) state.texture = texture;
-  state.sharp = sharp;
-  shape.hash =
-      Mix(Mix(state.materialHash, static_cast<int>(state.blend)), state.texture ? state.texture->Revision() : 0);
-  shape.hash = MixBytes(MixBytes(shape.hash, state.clip), _viewport);
-  shape.hash = MixBytes(MixBytes(shape.hash, PointsOf(shape)), triangles);
+  if (!shape.state.texture) shape.state.texture = texture;
+  shape.state.sharp = sharp;
+  shape.hash = HashOf(shape);
   return &shape;
+}
+
+uint64_t DrawList::HashOf(const Shape& shape) const {
+  const State& state = shape.state;
+  uint64_t hash =
+      Mix(Mix(state.materialHash, static_cast<int>(state.blend)), state.texture ? state.texture->Revision() : 0);
+  hash = MixBytes(MixBytes(hash, state.clip), _viewport);
+  return MixBytes(MixBytes(hash, PointsOf(shape)), IndicesOf(shape));
 }
 
 void DrawList::AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque) {
@@ -284,6 +288,41 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, C
       const Rect place = PartOf(area, tile / count, (tile + shown) / count);
       shown == Vec2(1) ? AddSprite(sprite, place, tint)
                        : AddQuad(sprite.texture.get(), place, PartOf(uv, Vec2(0), shown), tint);
+    }
+  }
+}
+
+bool DrawList::IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const {
+  if (!(shape.state == before.state) || shape.pointCount != before.pointCount) return false;
+  const auto points = PointsOf(shape);
+  const auto old = drawn.PointsOf(before);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec4 at = points[i].position, was = old[i].position;
+    if (!(at.w > 0 && was.w > 0) || glm::distance(ToPixels(at), ToPixels(was)) >= within) return false;
+  }
+  return true;
+}
+
+void DrawList::HoldStill(const DrawList& drawn, float within) {
+  if (drawn._viewport != _viewport) return;
+  for (size_t i = 0; i < std::min(_shapes.size(), drawn._shapes.size()); ++i) {
+    Shape& shape = _shapes[i];
+    const Shape& before = drawn._shapes[i];
+    if (shape.hash == before.hash || !IsNear(shape, drawn, before, within)) continue;
+    std::vector<Vec4> positions;
+    for (size_t n = 0; n < shape.pointCount; ++n) {
+      Vec4& position = _points[shape.firstPoint + n].position;
+      positions.push_back(std::exchange(position, drawn._points[before.firstPoint + n].position));
+    }
+    // With its old place, it hashes as it did only if nothing else about it changed: its colours, its texture's
+    // pixels, its triangles.
+    if (HashOf(shape) == before.hash) {
+      shape.bounds = before.bounds;
+      shape.solid = before.solid;
+      shape.upright = before.upright;
+      shape.hash = before.hash;
+    } else {
+      for (size_t n = 0; n < shape.pointCount; ++n) _points[shape.firstPoint + n].position = positions[n];
     }
   }
 }

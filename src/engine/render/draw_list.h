@@ -97,11 +97,18 @@ class DrawList {
   Vec2 ToPixels(Vec4 position) const;
   // Equal for two lists that draw the same pixels.
   uint64_t Signature() const;
+  // Puts each shape that looks as it did in `drawn`, and has moved by less than `within` pixels since, back where it
+  // was there. Shapes are matched by their order. Something that drifts or breathes slowly is then drawn again only
+  // once it has moved far enough to be seen to. The pointers that `drawn` holds are compared, never followed.
+  void HoldStill(const DrawList& drawn, float within);
 
  private:
   // Null when it is out of sight.
   Shape* Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> triangles, Color tint,
              bool sharp = false);
+  uint64_t HashOf(const Shape& shape) const;
+  // Whether the shape lies within `within` pixels of the one drawn and looks the same otherwise.
+  bool IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const;
   void AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque);
   // A turned sprite without its clear parts.
   void AddTurned(const Sprite& sprite, const Rect& area, Color tint);

@@ -66,7 +66,7 @@ void Graphics::DrawScreen() {
   if (const auto* immediate = Existing<Immediate>()) immediate->Draw(views.back());
 
   if (!_picture) _picture = std::make_unique<ScreenPicture>(CurrentDevice().screenSize);
-  if (_picture->Draw(views, _surface && _surface->IsQuiet())) ++_framesDrawn;
+  if (_picture->Draw(std::move(views), _surface && _surface->IsQuiet())) ++_framesDrawn;
 }
 
 Image Graphics::Capture() {

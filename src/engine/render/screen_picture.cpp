@@ -11,6 +11,9 @@ constexpr int kSmallestCut = 96 * 96;
 // A clipped shape parts its batch. That costs about as much as filling this many pixels that nobody sees.
 constexpr int kLeastWaste = 192 * 192;
 
+// A shape that moves less than this many pixels shifts no more than the shading along its edges.
+constexpr float kUnseenMotion = 0.5f;
+
 int AreaOf(const PixelRect& area) { return area.width * area.height; }
 
 }  // namespace
@@ -20,7 +23,16 @@ ScreenPicture::ScreenPicture(IVec2 size)
   for (const auto* texture : {_picture.get(), _back.get()}) Gpu::Instance().StoreLikeWindow(*texture);
 }
 
-bool ScreenPicture::Draw(std::span<const DrawList> views, bool quiet) {
+bool ScreenPicture::Draw(std::vector<DrawList> views, bool quiet) {
+  if (quiet && _drawn.size() == views.size()) {
+    for (size_t i = 0; i < views.size(); ++i) views[i].HoldStill(_drawn[i], kUnseenMotion);
+  }
+  const bool changed = Redraw(views, quiet);
+  _drawn = quiet ? std::move(views) : std::vector<DrawList>{};
+  return changed;
+}
+
+bool ScreenPicture::Redraw(std::span<const DrawList> views, bool quiet) {
   using enum TileMap::Pass;
   if (quiet && !_kept) {
     _kept = std::make_unique<RenderTexture>(_back->Size());

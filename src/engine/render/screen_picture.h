@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/render_texture.h"
 #include "engine/render/tile_map.h"
@@ -12,14 +13,16 @@ class ScreenPicture {
  public:
   explicit ScreenPicture(IVec2 size);
 
-  // False when nothing had changed. Still layers are kept only on a quiet screen: while a finger works, the layers
-  // change too often for keeping them to pay, and the kept picture is let go.
-  bool Draw(std::span<const DrawList> views, bool quiet);
+  // False when nothing had changed. Only on a quiet screen are still layers kept, and shapes that moved too little to
+  // be seen held where they were drawn: while a finger works, the layers change too often for keeping them to pay, and
+  // whatever answers it has to be exactly where it is.
+  bool Draw(std::vector<DrawList> views, bool quiet);
   const RenderTexture& Pixels() const { return *_picture; }
   // The parts that changed since this was last called.
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
+  bool Redraw(std::span<const DrawList> views, bool quiet);
   // Draws each shape where the pass needs it, and beyond that only where it does no harm.
   void Draw(std::span<const DrawList> views, TileMap::Pass pass, RenderTexture& target);
 
@@ -29,6 +32,8 @@ class ScreenPicture {
   std::unique_ptr<RenderTexture> _back;
   // The lowest layers of the tiles in which something moves over layers that stay. Only while quiet.
   std::unique_ptr<RenderTexture> _kept;
+  // The views as last drawn. Only while quiet.
+  std::vector<DrawList> _drawn;
   std::vector<PixelRect> _changes;
 };
 

@@ -189,6 +189,31 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
   EXPECT_EQ(window.parts.size(), 1u);
 }
 
+// On a quiet screen, what moved too little to be seen stays where it was drawn, until it has moved further from there
+// or looks different; under a finger everything is drawn where it is.
+TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
+  Show("- {name: Dot, position: [20.5, 20.5], SpriteRenderer: white}");
+  NotedSurface window;
+  window.quiet = true;
+  Graphics& graphics = Use<Graphics>();
+  graphics.ShowOn(window);
+  Step(2);
+  Node& dot = *FindNode("Dot");
+  const auto drawnAfterMovingTo = [&](float x) {
+    const int64_t before = graphics.FramesDrawn();
+    dot.SetPosition({x, 20.5f, 0});
+    Step();
+    return graphics.FramesDrawn() > before;
+  };
+  EXPECT_FALSE(drawnAfterMovingTo(20.8f));
+  EXPECT_FALSE(drawnAfterMovingTo(20.95f));
+  EXPECT_TRUE(drawnAfterMovingTo(21.1f));  // 0.6 from where it was drawn
+  dot.Require<SpriteRenderer>().color = {1, 1, 1, 0.9f};
+  EXPECT_TRUE(drawnAfterMovingTo(21.2f));
+  window.quiet = false;
+  EXPECT_TRUE(drawnAfterMovingTo(21.3f));
+}
+
 // Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
 // one, and a small turned sprite whose cells are joined. The screen turns quiet and busy again, so that the kept layers
