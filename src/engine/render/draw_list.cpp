@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -67,7 +69,10 @@ DrawList DrawList::InPixels(IVec2 size) {
   return {glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), {scale, 0}), PixelRect::Of(size)};
 }
 
-void DrawList::SetTransform(const Mat4& localToWorld) { _localToClip = _worldToClip * localToWorld; }
+void DrawList::SetTransform(const Mat4& localToWorld) {
+  _localToClip = _worldToClip * localToWorld;
+  ++_group;
+}
 
 void DrawList::SetMaterial(const Material* material) {
   static const Material standard;
@@ -144,7 +149,8 @@ DrawList::Shape* DrawList::Add(const Texture* texture, std::span<const Vertex> v
                                             .pointCount = static_cast<uint32_t>(vertices.size()),
                                             .firstIndex = static_cast<uint32_t>(_indices.size()),
                                             .indexCount = static_cast<uint32_t>(triangles.size()),
-                                            .bounds = bounds});
+                                            .bounds = bounds,
+                                            .group = _group});
   _indices.insert(_indices.end(), triangles.begin(), triangles.end());
   if (!shape.state.texture) shape.state.texture = texture;
   shape.state.sharp = sharp;
@@ -292,6 +298,12 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, C
   }
 }
 
+size_t DrawList::GroupEnd(size_t first) const {
+  size_t end = first + 1;
+  while (end < _shapes.size() && _shapes[end].group == _shapes[first].group) ++end;
+  return end;
+}
+
 bool DrawList::IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const {
   if (!(shape.state == before.state) || shape.pointCount != before.pointCount) return false;
   const auto points = PointsOf(shape);
@@ -305,25 +317,42 @@ bool DrawList::IsNear(const Shape& shape, const DrawList& drawn, const Shape& be
 
 void DrawList::HoldStill(const DrawList& drawn, float within) {
   if (drawn._viewport != _viewport) return;
-  for (size_t i = 0; i < std::min(_shapes.size(), drawn._shapes.size()); ++i) {
-    Shape& shape = _shapes[i];
+  for (size_t first = 0, end = 0; first < _shapes.size(); first = end) {
+    end = GroupEnd(first);
+    const bool begins = first == 0 || drawn._shapes[first - 1].group != drawn._shapes[first].group;
+    if (end <= drawn._shapes.size() && begins && drawn.GroupEnd(first) == end) HoldGroup(drawn, first, end, within);
+  }
+}
+
+void DrawList::HoldGroup(const DrawList& drawn, size_t first, size_t end, float within) {
+  bool moved = false;
+  for (size_t i = first; i < end; ++i) {
+    if (_shapes[i].hash == drawn._shapes[i].hash) continue;
+    if (!IsNear(_shapes[i], drawn, drawn._shapes[i], within)) return;
+    moved = true;
+  }
+  if (!moved) return;
+  // A group's points follow one another, in both lists.
+  const size_t from = _shapes[first].firstPoint, to = _shapes[end - 1].firstPoint + _shapes[end - 1].pointCount;
+  const size_t was = drawn._shapes[first].firstPoint;
+  std::vector<Vec4> positions;
+  for (size_t n = from; n < to; ++n) {
+    positions.push_back(std::exchange(_points[n].position, drawn._points[was + n - from].position));
+  }
+  // In their old places, the shapes hash as they did only if nothing else about them changed: their colours, their
+  // textures' pixels, their triangles.
+  const auto same = [&](size_t i) { return HashOf(_shapes[i]) == drawn._shapes[i].hash; };
+  if (!std::ranges::all_of(std::views::iota(first, end), same)) {
+    for (size_t n = from; n < to; ++n) _points[n].position = positions[n - from];
+    return;
+  }
+  for (size_t i = first; i < end; ++i) {
     const Shape& before = drawn._shapes[i];
-    if (shape.hash == before.hash || !IsNear(shape, drawn, before, within)) continue;
-    std::vector<Vec4> positions;
-    for (size_t n = 0; n < shape.pointCount; ++n) {
-      Vec4& position = _points[shape.firstPoint + n].position;
-      positions.push_back(std::exchange(position, drawn._points[before.firstPoint + n].position));
-    }
-    // With its old place, it hashes as it did only if nothing else about it changed: its colours, its texture's
-    // pixels, its triangles.
-    if (HashOf(shape) == before.hash) {
-      shape.bounds = before.bounds;
-      shape.solid = before.solid;
-      shape.upright = before.upright;
-      shape.hash = before.hash;
-    } else {
-      for (size_t n = 0; n < shape.pointCount; ++n) _points[shape.firstPoint + n].position = positions[n];
-    }
+    Shape& shape = _shapes[i];
+    shape.bounds = before.bounds;
+    shape.solid = before.solid;
+    shape.upright = before.upright;
+    shape.hash = before.hash;
   }
 }
 

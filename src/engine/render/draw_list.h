@@ -53,6 +53,7 @@ class DrawList {
     bool upright = false;                     // a quad with its sides along the target's
     PixelRect solid;                          // the pixels in which it hides whatever was there
     uint64_t hash = 0;                        // equal for two shapes that draw the same pixels
+    uint32_t group = 0;                       // the same for the shapes added under one transform
   };
 
   // `viewport` is the part of the target, in pixels, that the view fills.
@@ -97,9 +98,10 @@ class DrawList {
   Vec2 ToPixels(Vec4 position) const;
   // Equal for two lists that draw the same pixels.
   uint64_t Signature() const;
-  // Puts each shape that looks as it did in `drawn`, and has moved by less than `within` pixels since, back where it
-  // was there. Shapes are matched by their order. Something that drifts or breathes slowly is then drawn again only
-  // once it has moved far enough to be seen to. The pointers that `drawn` holds are compared, never followed.
+  // Puts each group of shapes that looks as it did in `drawn`, and has moved by less than `within` pixels since, back
+  // where it was there. Groups are matched by their order, and held whole, so that the patches of a sprite or the parts
+  // of a rig never part. Something that drifts or breathes slowly is then drawn again only once it has moved far enough
+  // to be seen to. The pointers that `drawn` holds are compared, never followed.
   void HoldStill(const DrawList& drawn, float within);
 
  private:
@@ -107,8 +109,11 @@ class DrawList {
   Shape* Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> triangles, Color tint,
              bool sharp = false);
   uint64_t HashOf(const Shape& shape) const;
-  // Whether the shape lies within `within` pixels of the one drawn and looks the same otherwise.
+  // The shape after the last of the group that `first` begins.
+  size_t GroupEnd(size_t first) const;
+  // Whether the shape lies within `within` pixels of the one drawn, in the same state.
   bool IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const;
+  void HoldGroup(const DrawList& drawn, size_t first, size_t end, float within);
   void AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque);
   // A turned sprite without its clear parts.
   void AddTurned(const Sprite& sprite, const Rect& area, Color tint);
@@ -119,6 +124,7 @@ class DrawList {
 
   Mat4 _worldToClip;
   Mat4 _localToClip;
+  uint32_t _group = 0;
   PixelRect _viewport;
   State _state;  // its texture is the material's own, if that has one
   Color _materialColor;

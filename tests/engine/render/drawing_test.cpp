@@ -11,6 +11,29 @@ namespace {
 
 using Drawing = RenderTest;
 
+// A hill, opaque below its rim and clear above, so that it is drawn as patches of both kinds.
+Image Hill() {
+  Image hill({500, 220});
+  for (int x = 0; x < hill.Width(); ++x) {
+    const int top = 140 + static_cast<int>(60 * std::sin(static_cast<float>(x) / 50));
+    for (int y = 0; y < top; ++y) hill.At(x, y) = {uint8_t(x / 2), uint8_t(y), 90, uint8_t(y < top - 6 ? 255 : 120)};
+  }
+  return hill;
+}
+
+// The scene as the main camera draws it alone, without the screen's savings.
+Image PlainDrawing(IVec2 size) {
+  Camera& camera = *Camera::Main();
+  camera.target = std::make_shared<RenderTexture>(size);
+  camera.Render();
+  return std::exchange(camera.target, nullptr)->Read();
+}
+
+size_t WrongPixels(const Image& screen, const Image& plain) {
+  return std::ranges::count_if(std::views::iota(size_t{0}, plain.Pixels().size()),
+                               [&](size_t i) { return Distance(plain.Pixels()[i], screen.Pixels()[i]) > 3; });
+}
+
 // A window that notes what it is asked to show.
 struct NotedSurface : Surface {
   IVec2 PixelSize() const override { return size; }
@@ -214,17 +237,28 @@ TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
   EXPECT_TRUE(drawnAfterMovingTo(21.3f));
 }
 
+// A sprite's patches are held or drawn anew together: where a slow breath has moved its edges far enough, no seam
+// opens between them and the patches near its middle.
+TEST_F(Drawing, AQuietScreenHoldsASpriteWhole) {
+  AddSprite("hill", Hill());
+  Show("- {name: Hill, position: [320, 180], SpriteRenderer: hill}");
+  ASSERT_GT(Load<Sprite>("hill")->patches.size(), 4u);
+  NotedSurface window;
+  window.quiet = true;
+  Use<Graphics>().ShowOn(window);
+  Step(2);
+  FindNode("Hill")->SetLocalScale({1.003f, 1.003f, 1});
+  Step();
+  const Image screen = Screen();
+  EXPECT_LE(WrongPixels(screen, PlainDrawing(screen.Size())), 4);
+}
+
 // Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
 // one, and a small turned sprite whose cells are joined. The screen turns quiet and busy again, so that the kept layers
 // are taken up, let go and taken up anew.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
-  Image hill({500, 220});
-  for (int x = 0; x < hill.Width(); ++x) {
-    const int top = 140 + static_cast<int>(60 * std::sin(static_cast<float>(x) / 50));
-    for (int y = 0; y < top; ++y) hill.At(x, y) = {uint8_t(x / 2), uint8_t(y), 90, uint8_t(y < top - 6 ? 255 : 120)};
-  }
-  AddSprite("hill", hill);
+  AddSprite("hill", Hill());
   Show(R"(
 - {name: Far, position: [300, 190], scale: [1.3, 1.1], SpriteRenderer: hill}
 - {name: Bird, position: [100, 120], scale: 3, SpriteRenderer: {sprite: marked, color: '#ffffff90'}}
@@ -234,7 +268,6 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
 - {name: Small, position: [540, 300], rotation: 20, scale: 0.4, SpriteRenderer: hill})");
   const auto sprite = Load<Sprite>("hill");
   ASSERT_TRUE(std::ranges::any_of(sprite->patches, &Sprite::Patch::opaque));
-  Camera& camera = *Camera::Main();
   Node& veil = *FindNode("Veil");
   NotedSurface window;
   Use<Graphics>().ShowOn(window);
@@ -250,18 +283,11 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
       FindNode("Near")->SetLocalAngle(time * 3);
     }
     const Image screen = Screen();
-
     const auto patches = std::exchange(sprite->patches, {});
-    camera.target = std::make_shared<RenderTexture>(screen.Size());
-    camera.Render();
-    const Image plain = std::exchange(camera.target, nullptr)->Read();
+    const Image plain = PlainDrawing(screen.Size());
     sprite->patches = patches;
-
     // A turned sprite's edge may take or leave a pixel whose centre lies right on it.
-    const auto wrong = std::ranges::count_if(std::views::iota(size_t{0}, plain.Pixels().size()), [&](size_t i) {
-      return Distance(plain.Pixels()[i], screen.Pixels()[i]) > 3;
-    });
-    ASSERT_LE(wrong, 4) << "frame " << frame;
+    ASSERT_LE(WrongPixels(screen, plain), 4) << "frame " << frame;
   }
 }
 
