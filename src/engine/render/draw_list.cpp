@@ -319,8 +319,9 @@ void DrawList::HoldStill(const DrawList& drawn, float within) {
   if (drawn._viewport != _viewport) return;
   for (size_t first = 0, end = 0; first < _shapes.size(); first = end) {
     end = GroupEnd(first);
+    if (end > drawn._shapes.size()) return;
     const bool begins = first == 0 || drawn._shapes[first - 1].group != drawn._shapes[first].group;
-    if (end <= drawn._shapes.size() && begins && drawn.GroupEnd(first) == end) HoldGroup(drawn, first, end, within);
+    if (begins && drawn.GroupEnd(first) == end) HoldGroup(drawn, first, end, within);
   }
 }
 

@@ -215,7 +215,12 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
 // On a quiet screen, what moved too little to be seen stays where it was drawn, until it has moved further from there
 // or looks different; under a finger everything is drawn where it is.
 TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
-  Show("- {name: Dot, position: [20.5, 20.5], SpriteRenderer: white}");
+  std::string crowd;
+  for (int i = 0; i < 60; ++i) crowd += fmt::format("{{position: [{}, 300], SpriteRenderer: white}}, ", i * 10);
+  Show(
+      fmt::format("- {{name: Dot, position: [20.5, 20.5], SpriteRenderer: white}}\n"
+                  "- {{name: Crowd, position: [-2000, 0], children: [{}]}}",
+                  crowd));
   NotedSurface window;
   window.quiet = true;
   Graphics& graphics = Use<Graphics>();
@@ -233,6 +238,10 @@ TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
   EXPECT_TRUE(drawnAfterMovingTo(21.1f));  // 0.6 from where it was drawn
   dot.Require<SpriteRenderer>().color = {1, 1, 1, 0.9f};
   EXPECT_TRUE(drawnAfterMovingTo(21.2f));
+  // Shapes that were not there when it was last drawn are drawn.
+  FindNode("Crowd")->SetPosition({0, 0, 0});
+  EXPECT_TRUE(drawnAfterMovingTo(21.2f));
+  EXPECT_EQ(Screen().At(595, 305), kWhite);
   window.quiet = false;
   EXPECT_TRUE(drawnAfterMovingTo(21.3f));
 }
