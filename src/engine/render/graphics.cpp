@@ -13,6 +13,13 @@
 #include "engine/render/views.h"
 
 namespace engine {
+namespace {
+
+// Each part shown takes a round trip to the window system. Showing a larger one costs less than that until it takes in
+// about this many pixels that did not change.
+constexpr int kPartWaste = 256 * 256;
+
+}  // namespace
 
 Graphics::Graphics() = default;
 Graphics::~Graphics() = default;
@@ -44,6 +51,7 @@ void Graphics::Present() {
     gpu.Show(_picture->Pixels(), size, area);
     return _surface->Present();
   }
+  JoinNear(parts, kPartWaste);
   for (PixelRect& part : parts) {
     const PixelRect from = std::exchange(part, {part.x + area.x, part.y + area.y, part.width, part.height});
     gpu.Show(_picture->Pixels(), from, part);

@@ -56,6 +56,24 @@ void AddRun(std::vector<PixelRect>& rects, const PixelRect& run) {
   below->height += run.height;
 }
 
+void JoinNear(std::vector<PixelRect>& rects, int waste) {
+  const auto area = [](const PixelRect& rect) { return int64_t{rect.width} * rect.height; };
+  // A grown box may reach one that was passed over before, so this goes round until nothing joins.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const PixelRect box = rects[i].Joined(rects[j]);
+        if (area(box) - area(rects[i]) - area(rects[j]) > waste) continue;
+        rects[i] = box;
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+        j = i;
+        joined = true;
+      }
+    }
+  }
+}
+
 Image::Image(IVec2 size, Pixel fill) : _size(size) {
   if (size.x < 0 || size.y < 0 || size.x > kMaxSide || size.y > kMaxSide) {
     throw ImageError(fmt::format("a picture cannot be {} by {} pixels", size.x, size.y));

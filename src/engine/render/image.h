@@ -44,6 +44,9 @@ struct PixelRect {
 
 // Adds a strip to a set of rectangles, growing the one right below it if that is exactly as wide.
 void AddRun(std::vector<PixelRect>& rects, const PixelRect& run);
+// Puts each two rectangles whose box takes in no more than `waste` pixels beyond theirs into that box, and so on with
+// the boxes, so that fewer and larger ones cover at least the same.
+void JoinNear(std::vector<PixelRect>& rects, int waste);
 
 class ImageError : public std::runtime_error {
   using runtime_error::runtime_error;

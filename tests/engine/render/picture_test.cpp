@@ -88,6 +88,28 @@ TEST(HalvedImage, AveragesEachFourPixelsAndDropsAnOddEdge) {
   EXPECT_EQ(image.Halved(), expected);
 }
 
+TEST(JoinNear, JoinsWhatLiesCloseAndLeavesWhatLiesApart) {
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> rects;
+    std::vector<PixelRect> joined;
+  };
+  const std::vector<Case> cases = {
+      {"a gap of little waste", {{0, 0, 32, 32}, {40, 0, 32, 32}}, {{0, 0, 72, 32}}},
+      {"far apart", {{0, 0, 32, 32}, {600, 300, 32, 32}}, {{0, 0, 32, 32}, {600, 300, 32, 32}}},
+      // The strip on top is too far from either square alone, but not from the two together.
+      {"a box that reaches one passed over",
+       {{0, 0, 200, 15}, {0, 20, 100, 100}, {100, 20, 100, 100}},
+       {{0, 0, 200, 120}}},
+      {"one inside another", {{0, 0, 64, 64}, {16, 16, 8, 8}}, {{0, 0, 64, 64}}},
+  };
+  for (const auto& [what, rects, joined] : cases) {
+    std::vector<PixelRect> result = rects;
+    JoinNear(result, 1000);
+    EXPECT_EQ(result, joined) << what;
+  }
+}
+
 TEST_F(Pictures, JpegKeepsItsWayUpAndDamagedFilesAreRefused) {
   Image image({32, 32}, kWhite);
   image.Paste(Image({32, 16}, kBlack), {0, 0});
