@@ -223,11 +223,15 @@ TEST_F(AtlasTest, TheLoweredMusicIsNeverStored) {
 }
 
 TEST_F(AtlasTest, TheMapTakesTouchesHoweverTheSettingsWereClosed) {
-  for (const char* visit : {"tap Options\nwait 0.5", "tap Options\nwait 2",
-                            "tap Safari\ntap Back\ntap Options\nwait 2"}) {  // while an activity was still ending
-    Play(visit);
-    Play("tap Settings/Panel/Close\nwait 1.5");
-    EXPECT_LT(DragRight(), -1) << visit;
+  for (const char* closing : {"tap Settings/Panel/Close", "back"}) {
+    for (const char* visit : {"tap Options\nwait 0.5", "tap Options\nwait 2",
+                              "tap Safari\ntap Back\ntap Options\nwait 2"}) {  // while an activity was still ending
+      Play(visit);
+      Play(std::string(closing) + "\nwait 1.5");
+      ASSERT_EQ(Count("scene _CleanScene"), 0) << closing << " left the atlas";
+      EXPECT_FALSE(FindNode("Settings")) << closing;
+      EXPECT_LT(DragRight(), -1) << visit << ", then " << closing;
+    }
   }
 }
 

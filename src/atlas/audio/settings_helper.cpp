@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
+#include "engine/input/back_key.h"
 #include "painting/screens/sound_manager.h"
 
 namespace Atlas {
@@ -16,6 +17,11 @@ void SettingsHelper::Describe(Type<SettingsHelper>& type) {
       .Field("Sfx", &SettingsHelper::Sfx)
       .Method("SwitchMusic", &SettingsHelper::SwitchMusic)
       .Method("SwitchSound", &SettingsHelper::SwitchSound);
+}
+
+// While the panel is open, the back key closes it, as it closes the launcher's, and leaves the atlas only after that.
+void SettingsHelper::OnCreate() {
+  Use<BackKey>().Listen(*this, BackRank::Game, [this] { GetNode().SetActive(false); });
 }
 
 void SettingsHelper::OnEnable() {

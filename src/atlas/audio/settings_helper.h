@@ -23,6 +23,7 @@ class SettingsHelper : public Component {
   Ref<Toggle> Sfx;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
