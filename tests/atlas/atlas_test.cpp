@@ -132,6 +132,13 @@ TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
   EXPECT_THAT(openingEnds, testing::Each(openingEnds.front()));
 }
 
+TEST(AtlasOpeningTest, TheBackKeyDuringTheOpeningLeadsToTheFairgroundAndDoesNotCloseTheApp) {
+  play::Session session;
+  play::Play(session, "tap Atlas\nuntil scene Menu\nwait 1\nback\nuntil scene Tovalinka");
+  EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit")));
+  EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+}
+
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
   const size_t opened = session.Lines().size();
   for (const auto& animal : StarterAtlasRoutine::AnimalBank) {

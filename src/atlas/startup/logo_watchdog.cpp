@@ -8,7 +8,9 @@
 #include "atlas/startup/ui.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
+#include "engine/input/back_key.h"
 #include "engine/scene/scenes.h"
+#include "painting/screens/back_to_tovalinka.h"
 
 namespace Atlas {
 namespace {
@@ -26,6 +28,14 @@ void LogoWatchdog::Describe(Type<LogoWatchdog>& type) {
       .Field("Animals", &LogoWatchdog::Animals)
       .Field("GamePanels", &LogoWatchdog::GamePanels)
       .Field("MainLogoObj", &LogoWatchdog::MainLogoObj);
+}
+
+// Until the map is handed over, nothing of the atlas answers the back key, which would otherwise close the whole app.
+// It leads back to the fairground, as the home button does once it is there.
+void LogoWatchdog::OnCreate() {
+  Use<BackKey>().Listen(*this, BackRank::Game, [this] {
+    if (const auto home = GamePanels->GetInChildren<Tintwork::BackToTovalinka>(true)) home->OnClick();
+  });
 }
 
 Task<> LogoWatchdog::Open() {

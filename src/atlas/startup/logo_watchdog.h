@@ -21,6 +21,7 @@ class LogoWatchdog : public Component {
   Ref<Node> MainLogoObj;
 
  protected:
+  void OnCreate() override;
   void OnStart() override { Start(*this, Open()); }
 
  private:
