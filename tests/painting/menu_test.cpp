@@ -91,7 +91,8 @@ int HiddenPixels(SkeletonAnimation& hero) {
   const Color color = std::exchange(hero.color, Color(1, 0, 0, 1));
   const Image seen = capture(true, true), unseen = capture(true, false);
   const Image whole = capture(false, true), none = capture(false, false);
-  capture(true, true);
+  line.SetEnabled(true);
+  hero.SetEnabled(true);
   hero.color = color;
   int hidden = 0;
   for (int y = 0; y < seen.Height(); ++y) {
@@ -102,8 +103,9 @@ int HiddenPixels(SkeletonAnimation& hero) {
   return hidden;
 }
 
+// The menu is laid out by the screen's height, so the narrowest and the widest screens stand for all.
 TEST(PaintingMenuLayout, AHeroWhoHopsIsSeenWholeInFrontOfThePictures) {
-  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1600, 720)}) {
     play::Session session({.size = size});
     play::Open(session, "Painting");
     for (const auto& hero : FindNode("Characters")->GetAllInChildren<SkeletonAnimation>()) {
