@@ -16,6 +16,7 @@ TEST_F(FreeCanvas, StrokesAndErasingReachAReopenedPictureAndCountAsChanges) {
   constexpr Pixel kOld{10, 20, 30, 255}, kRed{255, 0, 0, 255};
   OpenMenu();
   Destroy(FindNode("MenuUi"));
+  Destroy(FindNode("Line"));
   Use<Scenes>().Open("Canvas", testing_support::Yaml(R"(
 nodes:
   - {name: Sheet, Canvas: , children: [{name: Picture, UiRect: fill, RawImage: {touchable: false}}]}

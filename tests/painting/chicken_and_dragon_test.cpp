@@ -1,5 +1,7 @@
 // The first story from end to end, and with it the frame that all stories share.
 #include "engine/storage/settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "painting/painting_test.h"
 #include "painting/screens/comics_ui.h"
 #include "painting/screens/level_buttons.h"
@@ -73,6 +75,28 @@ TEST_F(ChickenAndDragon, ThePictureIsSafeBeforeItLandsButTheButtonWaitsForIt) {
   EXPECT_FALSE(FindFirst<ComicsUi>());
   play::Open(*session, "Painting");
   EXPECT_EQ(Preview()->Size(), IVec2(682, 512));
+}
+
+// Where a rectangle is seen, in pixels.
+Rect SeenAt(Node& node) {
+  const auto corners = UiRect::Of(node).WorldCorners();
+  const Canvas& canvas = *node.GetInParents<Canvas>();
+  return Rect::Between(canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[2]));
+}
+
+TEST_F(ChickenAndDragon, TheFinalPageLandsOnItsPicture) {
+  OpenMenu({.size = {1024, 768}});
+  play::painting::OpenStory(*session, 0);
+  PlayUntil("sound finalPageFly");
+  const Ref<Node> page = FindNode("FinalPage");
+  Rect landed;
+  while (page && !page->IsDestroyed()) {
+    landed = SeenAt(*page);
+    session->Step();
+  }
+  const Rect picture = SeenAt(*FindNode("Level0/Picture"));
+  EXPECT_LT(glm::distance(landed.Center(), picture.Center()), 4);
+  EXPECT_NEAR(landed.width, picture.width, 4);
 }
 
 TEST_F(ChickenAndDragon, ItReachesItsEndWhenNothingCanBeSaved) {

@@ -1,4 +1,8 @@
 #include "engine/audio/mixer.h"
+#include "engine/render/graphics.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "painting/painting_test.h"
 #include "painting/screens/option_window.h"
 #include "painting/screens/sound_manager.h"
@@ -70,6 +74,49 @@ TEST_F(PaintingMenu, DamagedFilesAreLoggedAndShownAsTheDefaults) {
   EXPECT_EQ(std::ranges::count_if(session->Lines(),
                                   [](const std::string& line) { return line.starts_with("log warning Can't read"); }),
             3);
+}
+
+int Difference(Pixel a, Pixel b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// How many pixels of the hero the pictures on the line hide, as the screen stands now: those that it would clearly
+// change without the pictures, and hardly changes with them.
+int HiddenPixels(SkeletonAnimation& hero) {
+  Canvas& line = FindNode("Line")->Require<Canvas>();
+  const auto capture = [&](bool withLine, bool withHero) {
+    line.SetEnabled(withLine);
+    hero.SetEnabled(withHero);
+    return Use<Graphics>().Capture();
+  };
+  // In red, so that a white hero over a white card still makes a difference.
+  const Color color = std::exchange(hero.color, Color(1, 0, 0, 1));
+  const Image seen = capture(true, true), unseen = capture(true, false);
+  const Image whole = capture(false, true), none = capture(false, false);
+  line.SetEnabled(true);
+  hero.SetEnabled(true);
+  hero.color = color;
+  int hidden = 0;
+  for (int y = 0; y < seen.Height(); ++y) {
+    for (int x = 0; x < seen.Width(); ++x) {
+      hidden += Difference(whole.At(x, y), none.At(x, y)) > 48 && Difference(seen.At(x, y), unseen.At(x, y)) <= 4;
+    }
+  }
+  return hidden;
+}
+
+// The menu is laid out by the screen's height, so the narrowest and the widest screens stand for all.
+TEST(PaintingMenuLayout, AHeroWhoHopsIsSeenWholeInFrontOfThePictures) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1600, 720)}) {
+    play::Session session({.size = size});
+    play::Open(session, "Painting");
+    for (const auto& hero : FindNode("Characters")->GetAllInChildren<SkeletonAnimation>()) {
+      const float length = hero->Tracks().Set(0, "wink", false).Length();
+      hero->Tracks().Queue(0, "idle", true);
+      for (float time = 0; time < length; time += 0.1f) {
+        session.Wait(0.1f);
+        EXPECT_EQ(HiddenPixels(*hero), 0) << size.x << "x" << size.y << " " << hero->GetNode().name << " at " << time;
+      }
+    }
+  }
 }
 
 }  // namespace

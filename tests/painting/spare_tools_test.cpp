@@ -27,6 +27,7 @@ constexpr Pixel kRed{200, 0, 0, 255}, kBlue{0, 0, 200, 255};
 TEST_F(SpareTools, AStampIsPlacedOnceThenDraggedPinchedAndTurned) {
   OpenMenu();
   Destroy(FindNode("MenuUi"));
+  Destroy(FindNode("Line"));
   Use<Scenes>().Open("Stamps", testing_support::Yaml(R"(
 nodes:
   - {name: Lens, position: [0, 0, -10], Camera: {enabled: false, orthographicSize: 3.6}}

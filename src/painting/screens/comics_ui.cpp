@@ -4,6 +4,7 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/core/type.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "painting/screens/destroy_at_exit.h"
 
@@ -42,13 +43,33 @@ Task<> ComicsUi::PlayToRest() {
   Animator->SetEnabled(false);
 }
 
-// The page stays in its own canvas, so that it flies over the menu and not among its buttons.
+namespace {
+
+// Where a rectangle's pivot and its lower corners are seen on the screen.
+struct Seen {
+  Vec2 pivot, left, right;
+};
+Seen SeenAt(Node& node) {
+  const auto corners = UiRect::Of(node).WorldCorners();
+  const Canvas& canvas = *node.GetInParents<Canvas>();
+  return {canvas.WorldToScreen(node.Position()), canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[3])};
+}
+
+}  // namespace
+
+// The page stays in its own canvas, so that it flies over the menu and not among its buttons. The target may hang in
+// another canvas, in another space, so the page goes to where the target is seen, and to the width it is seen at.
 Task<> ComicsUi::AnimateFly(Ref<Node> targetTransform) {
   Node& page = _finalPage->GetNode();
   const DestroyAtExit landing(page);
-  const auto widthOf = [](Node& node) { return UiRect::Of(node).Size().x * node.Scale().x; };
-  const Vec3 scale = page.LocalScale() * widthOf(*targetTransform) / widthOf(page);
-  co_await All(TweenMove(page, targetTransform->Position(), flyTime).With(_moveCurve),
+  const Seen target = SeenAt(*targetTransform), start = SeenAt(page);
+  const Canvas& canvas = *page.GetInParents<Canvas>();
+  const Node& parent = *page.Parent();
+  const auto onPlane = canvas.ScreenToLocal(target.pivot, parent);
+  const Vec3 end = onPlane ? parent.ToWorld(Vec3(*onPlane, 0)) : targetTransform->Position();
+  const Vec3 scale =
+      page.LocalScale() * glm::distance(target.left, target.right) / glm::distance(start.left, start.right);
+  co_await All(TweenMove(page, end, flyTime).With(_moveCurve),
                TweenRotate(page, targetTransform->Rotation(), flyTime).With(_moveCurve),
                TweenScale(page, scale, flyTime).With(_moveCurve),
                TweenField(*_canvasGroup, _canvasGroup->alpha, 0, _fadeTime).With(_fadeCurve));
