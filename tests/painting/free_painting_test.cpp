@@ -140,6 +140,38 @@ TEST_F(FreePainting, ClosingTheAppSavesThePicture) {
   EXPECT_EQ(At(Newest(), Vec2(0.5f)).a, 255);
 }
 
+// Even if the app is killed and never hears of it, no more than the last few seconds of a picture are lost.
+TEST_F(FreePainting, APictureIsKeptWhilePaintedInOneFileOfItsOwn) {
+  Open();
+  session->Tap(OnSheet({0.3f, 0.5f}));
+  session->Wait(FreePaintingGame::kKeepEvery);
+  ASSERT_EQ(GalleryFiles::List().size(), 1u);
+  EXPECT_EQ(At(Newest(), {0.3f, 0.5f}).a, 255);
+
+  session->GetPlatform().now += std::chrono::hours(1);  // a new file would have another name
+  session->Press(OnSheet({0.7f, 0.5f}));
+  session->Wait(FreePaintingGame::kKeepEvery);
+  EXPECT_EQ(At(Newest(), {0.7f, 0.5f}).a, 0) << "not while the finger is down";
+  session->Release();
+  session->Wait(0.1f);
+  ASSERT_EQ(GalleryFiles::List().size(), 1u);
+  EXPECT_EQ(At(Newest(), {0.7f, 0.5f}).a, 255);
+  Leave();
+  EXPECT_EQ(GalleryFiles::List().size(), 1u);
+
+  // A picture wiped clean again is no picture.
+  play::painting::OpenFreePainting(*session);
+  Choose("Pencil");
+  session->Tap(OnSheet(Vec2(0.5f)));
+  session->Wait(FreePaintingGame::kKeepEvery);
+  ASSERT_EQ(GalleryFiles::List().size(), 2u);
+  Choose("Eraser");
+  session->Tap(OnSheet(Vec2(0.5f)));
+  Leave();
+  EXPECT_EQ(GalleryFiles::List().size(), 1u);
+  EXPECT_TRUE(session->Printed("log info Image not saved"));
+}
+
 TEST_F(FreePainting, IconsLeaveTheStripAsStampsAndComeBackWhereTheyAreDropped) {
   OpenStrip("Fir,Chicken,Fox,Bear", {"Chicken", "Dragon", "Bear", "Fir"});
   EXPECT_THAT(Row(), ElementsAre("Chicken", "Bear", "Fir"));

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "painting/painting_test.h"
 #include "painting/screens/option_window.h"
+#include "painting/screens/scene_buttons.h"
 #include "painting/screens/sound_manager.h"
 #include "play/bots/launcher_bot.h"
 
@@ -65,6 +66,18 @@ TEST_F(PaintingMenu, TheOptionsShowTheMixersStateAndTheBackKeyUnwindsToTheLaunch
   EXPECT_TRUE(FindFirst<Menu>() && !IsOpen("Options"));
   session->Back();
   session->WaitUntil("the launcher", play::IsInLauncher, 5);
+}
+
+TEST_F(PaintingMenu, TheBackKeyWaitsWhileAStoryIsOnItsWay) {
+  OpenMenu();
+  session->TapWhenFree("Level1");
+  session->Wait(0.2f);
+  session->Back();
+  session->WaitUntil("the story", [] { return FindFirst<GoToMainMenuButton>() != nullptr; });
+  session->Wait(1);
+  EXPECT_FALSE(session->Printed("scene _CleanScene"));
+  session->Back();
+  session->WaitUntil("the menu", play::painting::IsMenuIdle, 5);
 }
 
 TEST_F(PaintingMenu, DamagedFilesAreLoggedAndShownAsTheDefaults) {

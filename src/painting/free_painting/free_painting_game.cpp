@@ -1,7 +1,9 @@
 #include "painting/free_painting/free_painting_game.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "painting/brush/brush_tool_controller.h"
 #include "painting/free_painting/gallery_files.h"
@@ -74,13 +76,14 @@ void FreePaintingGame::OnStart() {
   _currentImageTexture->GetNode().GetInParents<Canvas>()->LayOut();  // the paint takes its shape from the sheet
   _systems->Initialize();
   Use<CanvasChanges>().isDirty = false;
+  _keptAt = GameTime();
 }
 
 void FreePaintingGame::OnUpdate() { _systems->Execute(); }
 
 void FreePaintingGame::OnLateUpdate() {
   Pools& pools = Pools::sharedInstance();
-  if (!pools.storage.Has<TargetScene>()) return;
+  if (!pools.storage.Has<TargetScene>()) return KeepWhilePainting();
   SaveChanges();
   _stampPanel->SetEnabled(false);
   GetNode().SetActive(false);
@@ -94,10 +97,25 @@ bool FreePaintingGame::IsDirty() const { return Use<CanvasChanges>().isDirty || 
 
 void FreePaintingGame::SaveChanges() {
   if (!_currentImageTexture->texture || !IsDirty()) return LogInfo("No changes on image. No need to save.");
-  Autosave(*_currentImageTexture, *ScreenshotCamera);
+  Keep();
 }
 
-void FreePaintingGame::Autosave(RawImage& image, Camera& camera) {
+// Only while no finger is down, so that no stroke or stamp is caught halfway.
+void FreePaintingGame::KeepWhilePainting() {
+  const bool changed = Use<CanvasChanges>().isDirty || _stampPanel->Changes() != _keptStampChanges;
+  if (!changed || !_currentImageTexture->texture || Use<Input>().IsPointerDown()) return;
+  if (GameTime() - _keptAt >= kKeepEvery) Keep();
+}
+
+void FreePaintingGame::Keep() {
+  if (!_picture) _picture = GalleryFiles::FreePath(LocalNow());
+  Use<CanvasChanges>().isDirty = false;
+  _keptStampChanges = _stampPanel->Changes();
+  _keptAt = GameTime();
+  Autosave(*_currentImageTexture, *ScreenshotCamera, *_picture);
+}
+
+void FreePaintingGame::Autosave(RawImage& image, Camera& camera, const std::string& relativePath) {
   // The paint is copied and not photographed, so that no number of savings blurs it.
   const auto photo = std::make_shared<RenderTexture>(image.texture->Size());
   Blit(*image.texture, *photo);
@@ -110,10 +128,13 @@ void FreePaintingGame::Autosave(RawImage& image, Camera& camera) {
   camera.target = nullptr;
 
   const Image picture = BrushUtility::Texture2DFromRenderTexture(*photo);
-  if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; }))
+  if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; })) {
+    std::error_code ignored;
+    std::filesystem::remove(BrushUtility::DataPath(relativePath), ignored);
     return LogInfo("Image not saved");
-  const std::string path = GalleryFiles::FreePath(LocalNow());
-  BrushUtility::SaveRenderTexture(photo.get(), path, [path] { LogInfo("Image saved to {}", path); });
+  }
+  BrushUtility::SaveRenderTexture(photo.get(), relativePath,
+                                  [path = relativePath] { LogInfo("Image saved to {}", path); });
 }
 
 }  // namespace Tintwork

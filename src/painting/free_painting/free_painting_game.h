@@ -1,6 +1,10 @@
 // The root of the scene "FreePainting": fills the pools, runs the systems, and saves a changed picture into the gallery
-// when the child leaves or the app is closed. Every save is a new file, so a reopened picture stays as it was.
+// when the child leaves or the app is closed, and between strokes while it is painted, so that even a crash loses no
+// more than the last few seconds. A visit's picture is one new file, so a reopened picture stays as it was.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "engine/ui/raw_image.h"
 #include "painting/free_painting/stamp_panel.h"
@@ -14,8 +18,12 @@ class FreePaintingGame : public Component {
  public:
   static void Describe(Type<FreePaintingGame>& type);
 
-  // Saves the image's paint, and over it whatever the camera sees. A wholly clear picture is not saved.
-  static void Autosave(RawImage& image, Camera& camera);
+  // How long after a save, at least, the next one comes while the child paints.
+  static constexpr double kKeepEvery = 5;
+
+  // Saves the image's paint, and over it whatever the camera sees. A wholly clear picture is not saved, and takes the
+  // place of what was saved there before.
+  static void Autosave(RawImage& image, Camera& camera, const std::string& relativePath);
 
   bool IsDirty() const;
 
@@ -39,11 +47,16 @@ class FreePaintingGame : public Component {
   std::shared_ptr<Systems> CreateSystems(Pools& pools) const;
   void ShapeSheetForReopenedPicture(Pools& pools) const;
   void SaveChanges();
+  void KeepWhilePainting();
+  void Keep();
 
   Ref<Animator> _uiAnimator;
   Ref<RawImage> _currentImageTexture;
   Ref<StampPanel> _stampPanel;
   std::shared_ptr<Systems> _systems;
+  std::optional<std::string> _picture;  // the file of this visit's picture, once it has been saved
+  double _keptAt = 0;
+  int _keptStampChanges = 0;
 };
 
 }  // namespace Tintwork

@@ -145,6 +145,7 @@ void StampPanel::Hold() {
 }
 
 void StampPanel::Release() {
+  if (_movement == Movement::DraggingIcon || _movement == Movement::ControllingStamp) ++_changes;
   if (_movement == Movement::DraggingIcon) {
     SoundManager::Play("stampTouchUp");
     _row->PutBack(*_selectedStampView);

@@ -18,6 +18,8 @@ class StampPanel : public Component {
   static void Describe(Type<StampPanel>& type);
 
   bool HasActiveStamps() const { return !_stamps.empty(); }
+  // Goes up whenever a stamp may have been put on the picture, moved or taken off it.
+  int Changes() const { return _changes; }
   Ref<Stamp> SelectedStamp() const { return _selectedStamp; }
 
  protected:
@@ -71,6 +73,7 @@ class StampPanel : public Component {
   Vec2 _firstTouch{0};
   Vec2 _previousTouch{0};
   double _startTouchOnImage = 0;
+  int _changes = 0;
 };
 
 }  // namespace Tintwork
