@@ -57,6 +57,11 @@ bool DesktopInput::Take(const SDL_Event& event, Vec2 windowSize) {
       _platform.Post({.kind = event.type == SDL_KEYDOWN ? KeyDown : KeyUp, .key = key->second});
       return true;
     }
+    case SDL_WINDOWEVENT:
+      // Once another window has the focus, a press may end there, and its release would never come here.
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST || _fingers.empty()) return false;
+      CancelAll();
+      return true;
     default:
       return false;
   }

@@ -15,10 +15,10 @@ class DesktopInput {
  public:
   explicit DesktopInput(Platform& platform) : _platform(platform) {}
 
-  // True when the event was a touch, a key or the wheel.
+  // True when the event was a touch, a key or the wheel, or took the fingers away.
   bool Take(const SDL_Event& event, Vec2 windowSize);
   bool IsTouching() const { return !_fingers.empty(); }
-  // For when the window goes away from under the fingers.
+  // For when the window goes away from under the fingers, or loses the focus.
   void CancelAll();
 
  private:

@@ -109,10 +109,8 @@ void Window::TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer
       SDL_RaiseWindow(_window.get());
       continue;
     }
-    if (event.type != SDL_WINDOWEVENT) {
-      if (input.Take(event, PixelSize())) pacer.Touched(FramePacer::Timer::now(), input.IsTouching());
-      continue;
-    }
+    if (input.Take(event, PixelSize())) pacer.Touched(FramePacer::Timer::now(), input.IsTouching());
+    if (event.type != SDL_WINDOWEVENT) continue;
     switch (event.window.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:

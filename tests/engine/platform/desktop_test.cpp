@@ -111,5 +111,26 @@ TEST_F(Desktop, OnlyTouchesKeysAndTheWheelCountAsInput) {
   EXPECT_FALSE(input.Take({.type = SDL_CLIPBOARDUPDATE}, window));
 }
 
+// Another window that takes the focus mid-drag may also take the release: the drag must not go on under a hovering
+// mouse, and the next press starts afresh.
+TEST_F(Desktop, LosingTheFocusCancelsThePressesAndTheirLateReleasesAreNone) {
+  DesktopInput input(platform);
+  const Vec2 window(1280, 720);
+  const SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+  EXPECT_FALSE(input.Take(focusLost, window));
+  input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = 1, .x = 100, .y = 100}}, window);
+  EXPECT_TRUE(input.Take(focusLost, window));
+  EXPECT_FALSE(input.IsTouching());
+  EXPECT_FALSE(input.Take({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 100}}, window));
+  EXPECT_FALSE(input.Take({.button = {.type = SDL_MOUSEBUTTONUP, .button = 1, .x = 300, .y = 100}}, window));
+  input.Take({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = 1, .x = 500, .y = 100}}, window);
+
+  std::vector<std::pair<InputEvent::Kind, long>> events;
+  for (const auto& event : platform.TakeEvents()) events.emplace_back(event.kind, std::lround(event.position.x));
+  // Each lands on the middle of its pixel.
+  const decltype(events) expected = {{PointerDown, 101}, {PointerCancel, 101}, {PointerDown, 501}};
+  EXPECT_EQ(events, expected);
+}
+
 }  // namespace
 }  // namespace engine
