@@ -267,6 +267,18 @@ TEST(WordProgressTest, ACardIsOnDiskAsSoonAsItIsEarned) {
   });
 }
 
+// The Russian edition's film plays inside the game: the back key leads to the fairground, as the home button does
+// later, while the film runs and while it fades, and the menu that the film would have led to never comes.
+TEST(WordFilmTest, TheBackKeyLeadsToTheFairgroundAndTheGameOpensAgain) {
+  for (const float after : {1.f, 3.1f}) {
+    play::Session session;
+    play::Play(session, fmt::format("tap Words\nuntil scene _Start\nwait {}\nback\nuntil scene Tovalinka", after));
+    EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit"))) << after;
+    EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("scene Main"))) << after;
+    play::Open(session, "Words");
+  }
+}
+
 // The server has to be there before the app starts.
 struct BannerServer {
   testing_support::TestServer server;

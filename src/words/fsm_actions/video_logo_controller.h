@@ -1,4 +1,5 @@
 // The short film before the Russian edition. When it ends or fails, the screen fades and "LoadStart" is broadcast.
+// It needs a TovalinkaButton beside it, for the back key.
 #pragma once
 
 #include <string>
@@ -19,10 +20,11 @@ class VideoLogoController : public Component {
   void OnStart() override;
 
  private:
-  Task<> Play() const;
+  Task<> Play();
 
   Ref<FaderHelperAnimationController> _faderHelper;
   Ref<Node> _startLogo;
+  bool _over = false;  // the game is being left, or its menu is on its way
 };
 
 // Gives the video player on its node the file of the current language.

@@ -52,11 +52,6 @@ bool WordsBot::IsRunning() const { return FindFirst<UiController>() || FindFirst
 
 void WordsBot::AwaitReady(Session& session) { session.WaitForNode("MenuButtons/Play"); }
 
-// During the film, the back key would close the app.
-void WordsBot::StepBack(Session& session) {
-  if (FindFirst<UiController>()) session.Back();
-}
-
 void WordsBot::EnterLevel(Session& session) {
   constexpr int kMostMoves = 60;
   for (int moves = 0; !session.TryWaitUntil([] { return NextMove().first != nullptr; }, 1); ++moves) {

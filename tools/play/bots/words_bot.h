@@ -18,7 +18,6 @@ class WordsBot : public Bot {
   bool IsRunning() const override;
   void AwaitReady(Session& session) override;
   void Solve(Session& session, int rounds) override;
-  void StepBack(Session& session) override;
 
   // From wherever the game stands, until a part can be taken.
   static void EnterLevel(Session& session);
