@@ -311,6 +311,21 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
   }
 }
 
+TEST_F(AtlasTest, AnswersTappedAfterTheWinningOneAreNotJudged) {
+  for (const auto& [quiz, winning] :
+       std::vector<std::pair<std::string, std::vector<int>>>{{"Food", {0, 1, 2}}, {"Tracks", {0}}}) {
+    SCOPED_TRACE(quiz);
+    Visit("Hare");
+    session.TapWhenFree(quiz);
+    for (const int answer : winning) session.TapWhenFree("answer_" + std::to_string(answer));
+    const size_t won = session.Lines().size();
+    Play("tap answer_5\nwait 0.1\ntap answer_4");  // while the tray leaves
+    EXPECT_FALSE(session.Printed("sound animal_high/No", won));
+    EXPECT_TRUE(FindNode("answer_5"));
+    AtlasBot::AwaitMap(session);
+  }
+}
+
 TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
   Visit("Hare");
   session.TapWhenFree("Tracks");
