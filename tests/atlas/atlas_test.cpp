@@ -189,6 +189,12 @@ TEST_F(AtlasTest, OfTwoAnimalsInRangeTheLastIsCaughtOnce) {
   EXPECT_EQ(Count("sound tap/Hare"), 0);
 }
 
+TEST_F(AtlasTest, ADragThatStopsTheWayToATappedAnimalLetsTheViewCatchAgain) {
+  Play("tap Ram\nwait 0.2\ndrag 0.5,0.4 0.45,0.4\nwait 3");
+  LookBeside(Named("Lynx"), 0);
+  EXPECT_EQ(AnimalTracker::CatchedAnimal, &Named("Lynx"));
+}
+
 TEST_F(AtlasTest, NothingIsCaughtOnTheWayToATappedAnimal) {
   Named("Hare").Anchor->SetPosition(Named("Wolf").FocusPoint + Vec3(2.5f, 0, 0));
   LookBeside(Named("Wolf"), 6);
