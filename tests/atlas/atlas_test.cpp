@@ -189,6 +189,12 @@ TEST_F(AtlasTest, OfTwoAnimalsInRangeTheLastIsCaughtOnce) {
   EXPECT_EQ(Count("sound tap/Hare"), 0);
 }
 
+TEST_F(AtlasTest, ADragThatStopsTheWayToATappedAnimalLetsTheViewCatchAgain) {
+  Play("tap Ram\nwait 0.2\ndrag 0.5,0.4 0.45,0.4\nwait 3");
+  LookBeside(Named("Lynx"), 0);
+  EXPECT_EQ(AnimalTracker::CatchedAnimal, &Named("Lynx"));
+}
+
 TEST_F(AtlasTest, NothingIsCaughtOnTheWayToATappedAnimal) {
   Named("Hare").Anchor->SetPosition(Named("Wolf").FocusPoint + Vec3(2.5f, 0, 0));
   LookBeside(Named("Wolf"), 6);
@@ -308,6 +314,21 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
   // Whichever praise is picked, in either language.
   for (const char* praise : {"ApproveEng_1", "ApproveEng_2", "ApproveRus_1", "ApproveRus_2"}) {
     EXPECT_LT(LengthOf(praise), shortest) << praise;
+  }
+}
+
+TEST_F(AtlasTest, AnswersTappedAfterTheWinningOneAreNotJudged) {
+  for (const auto& [quiz, winning] :
+       std::vector<std::pair<std::string, std::vector<int>>>{{"Food", {0, 1, 2}}, {"Tracks", {0}}}) {
+    SCOPED_TRACE(quiz);
+    Visit("Hare");
+    session.TapWhenFree(quiz);
+    for (const int answer : winning) session.TapWhenFree("answer_" + std::to_string(answer));
+    const size_t won = session.Lines().size();
+    Play("tap answer_5\nwait 0.1\ntap answer_4");  // while the tray leaves
+    EXPECT_FALSE(session.Printed("sound animal_high/No", won));
+    EXPECT_TRUE(FindNode("answer_5"));
+    AtlasBot::AwaitMap(session);
   }
 }
 

@@ -67,6 +67,8 @@ void MapController::OnDragStart(const Gesture& gesture) {
   _initTouchPos = gesture.position;
   _initCamPos = MainCamera->GetNode().Position();
   TouchState = State::Drag;
+  // The finger takes the view off the way to a tapped animal, so the view may catch wherever it is left.
+  PrimaryTargetSet = false;
 }
 
 void MapController::OnDrag(const Gesture& gesture) {

@@ -112,6 +112,9 @@ void Minigames::ShowAnswersPanel(bool show) {
 }
 
 void Minigames::GetAnswerAction(int x) {
+  // A quiz that is won takes no more picks from the answers that leave with the tray: the animal would shake its
+  // head at the child in the middle of its joy.
+  if (_exitAfterWin.IsRunning()) return;
   if (Current == EGame::GalleryThumb) {
     OpenPicture(x);
   } else if (Current == EGame::Steps) {
