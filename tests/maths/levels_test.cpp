@@ -49,12 +49,22 @@ TEST_F(MathsLevelsTest, EveryShippedLevelCanBeWon) {
   EXPECT_THAT(Completed(), testing::UnorderedElementsAreArray(names));
 }
 
-TEST_F(MathsLevelsTest, ARestartReplaysTheLevelThatWasLeft) {
+TEST_F(MathsLevelsTest, ARestartReplaysTheLevelThatWasLeftButNotOneThatWasSolved) {
+  const auto restart = [&] {
+    session.reset();
+    session.emplace(play::Options{.dataFolder = data.Path()});
+    Play("open Math");
+  };
   Play("open Math\nsolve 2\nuntil stat Math_NUM_LEVEL Bring3");
-  session.reset();
-  session.emplace(play::Options{.dataFolder = data.Path()});
-  Play("open Math");
+  restart();
   EXPECT_THAT(Started(), ElementsAre("Bring3_0of4"));
+
+  // Closed while the animals still cheer.
+  for (int animal = 0; animal < 3; ++animal) MathsBot::PutAnimal(*session);
+  session->WaitUntil("the win", [] { return State() == MinigameStates::Hiding; });
+  restart();
+  EXPECT_THAT(Started(), ElementsAre(testing::Ne(std::string("Bring3_0of4"))));
+  EXPECT_EQ(Settings().GetInt("BlockPointer"), BringToFive);
 }
 
 TEST_F(MathsLevelsTest, APartBlockGivesItsCountWithoutRepeatsAndANewDifficultyIsUnlocked) {

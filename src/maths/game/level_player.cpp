@@ -14,7 +14,9 @@ void LevelPlayer::Describe(Type<LevelPlayer>& type) {
 }
 
 Task<> LevelPlayer::Play(GameData data) {
-  ConcreteMinigamePlayer->Play(data.Minigame, data, [this] { _finished.Raise(); });
+  // A won level is kept at once: a child who leaves while the animals cheer has solved it.
+  ConcreteMinigamePlayer->Play(
+      data.Minigame, data, [this] { _finished.Raise(); }, [this] { LevelsPool->SaveLevelState(); });
   co_await _finished;
   LevelsPool->SaveProgress();
   LogInfo("миниигра закончена {}", EnumName(data.Minigame));

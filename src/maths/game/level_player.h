@@ -1,4 +1,4 @@
-// Plays one built level, and stores the progress when it is over.
+// Plays one built level, and stores the progress when it is won and when it is over.
 #pragma once
 
 #include "engine/core/task.h"

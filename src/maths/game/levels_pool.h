@@ -25,8 +25,9 @@ class LevelsPool : public SceneObject {
 
   // Nothing when a new difficulty has just been reached: the panel celebrates it, and then asks again.
   std::optional<LevelData> LoadNextLevel();
-  // The place is stored only when a level ends, so a level that was left is played again.
+  // The place is stored when a level is won and when it ends, so a level that was left unsolved is played again.
   void SaveProgress() const;
+  void SaveLevelState() const;
   void SelectDifficulty(int difficulty) { SetPointersWithBlock(_template->BlockOf(difficulty)); }
   void SetPointersWithBlock(int block);
   void ResetSaveRunTime();
@@ -38,7 +39,6 @@ class LevelsPool : public SceneObject {
  private:
   int BlockCount() const { return static_cast<int>(_template->_Blocks.size()); }
   void LoadLevelState();
-  void SaveLevelState() const;
   bool IsNewDifficulty() const;
   const Level& NextPlannedLevel();
   const Level& PickAtRandom(const GameBlock& block);

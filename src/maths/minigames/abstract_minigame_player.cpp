@@ -21,10 +21,12 @@
 
 namespace Vyx::Arithmetic {
 
-AbstractMinigamePlayer& AbstractMinigamePlayer::PlayGame(const GameData& data, std::function<void()> finishCallBack) {
+AbstractMinigamePlayer& AbstractMinigamePlayer::PlayGame(const GameData& data, std::function<void()> finishCallBack,
+                                                         std::function<void()> wonCallBack) {
   _state = MinigameStates::Showing;
   _level = data;
   _finishCallBack = std::move(finishCallBack);
+  _wonCallBack = std::move(wonCallBack);
   _level.LeftScaleSlot->CheckWeight = _level.RightScaleSlot->CheckWeight = [this] { OnDrop(); };
   Run(ShowLevel());
   return *this;
@@ -74,6 +76,7 @@ bool AbstractMinigamePlayer::IsBalancedWeight() const {
 void AbstractMinigamePlayer::Win() {
   _state = MinigameStates::Hiding;
   LockEverything();
+  if (_wonCallBack) _wonCallBack();
   Run(EndAfter(FinishGame()));
 }
 

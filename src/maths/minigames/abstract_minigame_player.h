@@ -13,8 +13,10 @@ enum class MinigameStates { Showing, Playing, Hiding, Stopped };
 
 class AbstractMinigamePlayer : public Object {
  public:
-  // The callback runs exactly once: after the win, or after a stop.
-  AbstractMinigamePlayer& PlayGame(const GameData& data, std::function<void()> finishCallBack);
+  // The finish runs exactly once: after the win, or after a stop. The win's runs as soon as the pans balance, before
+  // the celebration, which the child may not wait for.
+  AbstractMinigamePlayer& PlayGame(const GameData& data, std::function<void()> finishCallBack,
+                                   std::function<void()> wonCallBack = {});
   virtual void PlayTutorial(MathTutorialController& tutorialController) = 0;
   // A level that is still being shown stops when it is ready; one that is won runs to its end.
   void StopGame();
@@ -64,6 +66,7 @@ class AbstractMinigamePlayer : public Object {
   void LockEverything() const;
 
   std::function<void()> _finishCallBack;
+  std::function<void()> _wonCallBack;
   MinigameStates _state = MinigameStates::Stopped;
   bool _stopOnInitiated = false;
   ScopedTask _check;

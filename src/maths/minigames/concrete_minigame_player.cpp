@@ -13,9 +13,9 @@ ConcreteMinigamePlayer::ConcreteMinigamePlayer() {
   _games[MinigameType::AnimalsNumbersSubtraction] = std::make_unique<AnimalsNumbersSummationSubtractionPlayer>();
 }
 
-void ConcreteMinigamePlayer::Play(MinigameType minigame, const GameData& gameData,
-                                  std::function<void()> finishCallBack) {
-  _currentPlayer = _games.at(minigame)->PlayGame(gameData, std::move(finishCallBack));
+void ConcreteMinigamePlayer::Play(MinigameType minigame, const GameData& gameData, std::function<void()> finishCallBack,
+                                  std::function<void()> wonCallBack) {
+  _currentPlayer = _games.at(minigame)->PlayGame(gameData, std::move(finishCallBack), std::move(wonCallBack));
 }
 
 void ConcreteMinigamePlayer::StopCurrentPlayer() const {

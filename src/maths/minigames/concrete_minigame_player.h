@@ -12,7 +12,8 @@ class ConcreteMinigamePlayer : public Object {
  public:
   ConcreteMinigamePlayer();
 
-  void Play(MinigameType minigame, const GameData& gameData, std::function<void()> finishCallBack);
+  void Play(MinigameType minigame, const GameData& gameData, std::function<void()> finishCallBack,
+            std::function<void()> wonCallBack = {});
   void StopCurrentPlayer() const;
 
   // Of the level played last; empty before the first.
