@@ -248,6 +248,20 @@ TEST_F(AtlasTest, TheMapTakesTouchesHoweverTheSettingsWereClosed) {
   }
 }
 
+TEST_F(AtlasTest, TheOpenSettingsCatchAndZoomNothing) {
+  LookBeside(Named("Wolf"), 6);
+  Play("tap Wolf\ntap Options");  // the glide has not arrived, and the panel has not yet switched the map off
+  session.GetPlatform().Post({.kind = InputEvent::Kind::Pinch, .amount = -1});  // the wheel, over the panel
+  session.Wait(3);
+  EXPECT_EQ(CameraController::Zoom, 7);
+  EXPECT_FALSE(AnimalTracker::CatchedAnimal);
+  EXPECT_EQ(Count("sound tap/") + Count("sound about/"), 0);
+
+  Play("tap Settings/Panel/Close\nwait 1");  // the tap was for the wolf, which is met now
+  EXPECT_EQ(AnimalTracker::CatchedAnimal, &Named("Wolf"));
+  EXPECT_EQ(Count("sound tap/Wolf"), 1);
+}
+
 TEST_F(AtlasTest, WithSoundsOffAnAnimalIsCaughtInSilence) {
   Play("tap Options\nwait 0.5\ntap Panel/Row/Sound\ntap Settings/Panel/Close");
   Visit("Beaver");

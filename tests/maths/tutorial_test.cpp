@@ -1,5 +1,8 @@
 // The hand that shows the right move, and the auto-play behind the wand.
 #include "engine/input/pointers.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "maths/input/movable_animal.h"
 #include "maths/input/movable_number.h"
 #include "maths/ui/ui_controller.h"
 #include "maths_game_test.h"
@@ -11,6 +14,14 @@ class MathsTutorialTest : public MathsGameTest {
  protected:
   static bool IsHandShown() { return FindNode("Hand(Clone)") != nullptr; }
   static Ref<MovableObject> Held() { return FindNode("Hand(Clone)")->GetInParents<MovableObject>(); }
+  // The hand's picture lies within the screen, none of it cut off by an edge.
+  static bool SeenWhole(const Node& hand) {
+    const Rect bounds = hand.Require<Renderer>().Bounds();
+    const Camera& camera = *Camera::Main();
+    const Vec2 min(camera.WorldToViewport(Vec3(bounds.Min(), 0)));
+    const Vec2 max(camera.WorldToViewport(Vec3(bounds.Max(), 0)));
+    return glm::all(glm::greaterThanEqual(min, Vec2(0))) && glm::all(glm::lessThanEqual(max, Vec2(1)));
+  }
   size_t Drops() const {
     return After("stat Math_Animal_put_to_scale").size() + After("stat Math_Num_put_to_scale").size();
   }
@@ -35,6 +46,19 @@ TEST_F(MathsTutorialTest, TheHandShowsTheRightCardAgainAndAgainAndYieldsToATouch
 
   EXPECT_EQ(Drops(), 0);
   EXPECT_FALSE(FindNode("Screen/Next")) << "on a tutorial level";
+}
+
+TEST_F(MathsTutorialTest, TheHandOnAnAnimalOnTheGroundIsSeenWholeAllTheWayToThePan) {
+  OpenAt(BringFew);
+  session->WaitUntil("the hand", IsHandShown, 10);
+  const Node& hand = *FindNode("Hand(Clone)");
+  const auto animal = Held().As<MovableAnimal>();
+  ASSERT_TRUE(animal);
+  EXPECT_EQ(hand.Parent(), &animal->TutorialPosition()) << "its fingertip is on the animal";
+  for (int frames = 0; IsHandShown() && frames < 600; frames += 5) {
+    ASSERT_TRUE(SeenWhole(hand)) << "after " << frames << " frames";
+    session->Step(5);
+  }
 }
 
 class MathsAutoPlayTest : public MathsTutorialTest, public testing::WithParamInterface<int> {};

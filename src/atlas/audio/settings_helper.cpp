@@ -21,6 +21,7 @@ void SettingsHelper::Describe(Type<SettingsHelper>& type) {
 
 // While the panel is open, the back key closes it, as it closes the launcher's, and leaves the atlas only after that.
 void SettingsHelper::OnCreate() {
+  Instance = this;
   Use<BackKey>().Listen(*this, BackRank::Game, [this] { GetNode().SetActive(false); });
 }
 

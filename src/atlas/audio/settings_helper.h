@@ -13,9 +13,12 @@ class SettingsHelper : public Component {
 
   // Applies the stored sound settings, with the music at its full volume.
   static void VolumeFixer();
+  // While the panel is open the view catches nothing, so no animal is greeted or described behind it.
+  static bool IsOpen() { return Instance && Instance->GetNode().IsActive(); }
   void SwitchMusic();
   void SwitchSound();
 
+  static inline Ref<SettingsHelper> Instance;
   static inline bool SfxAllowed = false;
   static inline TaskHandle CurrentGestureDisabler;
 

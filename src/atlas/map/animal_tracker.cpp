@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "atlas/audio/music_toogle_atlas.h"
+#include "atlas/audio/settings_helper.h"
 #include "atlas/map/camera_controller.h"
 #include "atlas/map/map_controller.h"
 #include "atlas/minigames/minigames.h"
@@ -42,7 +43,8 @@ void AnimalTracker::OnUpdate() {
   const bool onTheWay =
       MapController::PrimaryTargetSet && glm::distance(centre, Vec2(MapController::PrimaryTarget)) > RADIUS_INCLUDE;
   if (size > kWidestCatchingSize || onTheWay) return ReleaseAnimal();
-  CatchAt(centre);
+  // A glide that the panel opened on still ends on its animal, which is caught once the panel is closed.
+  if (!SettingsHelper::IsOpen()) CatchAt(centre);
 }
 
 // Every zoom in or out passes through this band, and outside it the key keeps the meaning that it got here.

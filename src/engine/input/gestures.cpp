@@ -77,6 +77,8 @@ void Gestures::FollowTwo(const Finger& first, const Finger& second) {
 void Gestures::FollowWheel() {
   const Input& input = Use<Input>();
   if (input.WheelPinch() == 0 && input.WheelTwist() == 0) return;
+  // It stands for two fingers under the pointer, and those would have begun on the interface there.
+  if (IsOverUi(input.PointerPosition())) return;
   _state = State::Pinching;
   RaiseTwoFingers(input.PointerPosition(), input.WheelPinch() * kPinchPerNotch, input.WheelTwist() * kDegreesPerNotch);
   End();

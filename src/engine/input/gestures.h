@@ -1,4 +1,5 @@
-// Recognises drags, taps, pinches and twists on the world. Touches that begin on the interface are not its business.
+// Recognises drags, taps, pinches and twists on the world. Touches that begin on the interface, and the wheel over it,
+// are not its business.
 // Switching it off ends the gesture under way, and fingers that are already down when it comes on are ignored.
 #pragma once
 
