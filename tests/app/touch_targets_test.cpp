@@ -1,7 +1,8 @@
 // Every button and tool that a child touches, on the screens of the launcher and of every game, at the three sizes that
 // the layouts are made for. Each must be at least a tenth of the screen's height across, both in what it shows and in
 // what answers to a finger; it must lie wholly on the screen; and it must keep a quarter of that from every other, so
-// that a finger which misses it touches nothing else. While a popup is open, nothing outside it answers.
+// that a finger which misses it touches nothing else. While a popup is open, nothing outside it answers. The words
+// under a settings row's buttons stay on the panel.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -197,6 +198,25 @@ class TouchTargetsTest : public testing::TestWithParam<std::tuple<std::string, I
       if (prompt == WithSeconds(asked)) Play(fmt::format("hold Panel/{} 2.2\nwait 0.6", shape));
     }
     Look("the settings", PopupWith("Panel/Row").Get());
+    LabelsInsidePanel(session->WaitForNode("Panel/Row"));
+  }
+
+  // What each button of a full row means stays on the panel, clear of its neighbours' words.
+  static void LabelsInsidePanel(const Node& row) {
+    const Node& panel = *row.Parent();
+    const Rect inside = OnScreen(panel, panel.Get<UiRect>()->LocalRect());
+    std::vector<Rect> labels;
+    for (const Ref<Node>& button : row.Children()) {
+      const Ref<Node> label = button->Find("Label");
+      if (!button->IsActive() || !label) continue;
+      // Less half a pixel each side, so that labels which only meet do not count as overlapping after rounding.
+      const Rect drawn = OnScreen(*label, label->Get<UiRect>()->LocalRect());
+      const Rect rect = Rect::Between(drawn.Min() + Vec2(0.5f), drawn.Max() - Vec2(0.5f));
+      EXPECT_TRUE(inside.Contains(rect.Min()) && inside.Contains(rect.Max()))
+          << button->name << " spills off the panel";
+      for (const Rect& other : labels) EXPECT_FALSE(other.Overlaps(rect)) << button->name << " overlaps another label";
+      labels.push_back(rect);
+    }
   }
 
   static std::string WithSeconds(std::string text) {
