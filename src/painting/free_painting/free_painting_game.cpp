@@ -127,14 +127,13 @@ void FreePaintingGame::Autosave(RawImage& image, Camera& camera, const std::stri
   camera.Render();
   camera.target = nullptr;
 
-  const Image picture = BrushUtility::Texture2DFromRenderTexture(*photo);
+  Image picture = BrushUtility::Texture2DFromRenderTexture(*photo);
   if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; })) {
     std::error_code ignored;
     std::filesystem::remove(BrushUtility::DataPath(relativePath), ignored);
     return LogInfo("Image not saved");
   }
-  BrushUtility::SaveRenderTexture(photo.get(), relativePath,
-                                  [path = relativePath] { LogInfo("Image saved to {}", path); });
+  BrushUtility::Save(std::move(picture), relativePath, [path = relativePath] { LogInfo("Image saved to {}", path); });
 }
 
 }  // namespace Tintwork

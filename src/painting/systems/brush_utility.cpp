@@ -13,14 +13,14 @@ namespace {
 
 void LogFailure(std::string_view reason) { LogWarning("Error while save render texture: {}", reason); }
 
+}  // namespace
+
 void Save(Image image, std::string_view relativePath, std::function<void()> saved) {
   Use<PictureFiles>().Save(DataPath(relativePath), std::move(image), [saved = std::move(saved)](const auto& failure) {
     if (failure) return LogFailure(*failure);
     if (saved) saved();
   });
 }
-
-}  // namespace
 
 std::shared_ptr<Systems> CreateSystems(Pools& pools) {
   auto systems = std::make_shared<Systems>("Brush controls");

@@ -26,6 +26,8 @@ std::filesystem::path GetPathForFile(std::string_view fileName);
 Image Texture2DFromRenderTexture(const Texture& renderTexture);
 // These write a PNG on another thread and never throw: a failure is logged, and leaves any earlier file as it was.
 void SaveRenderTexture(const Texture* renderTexture, std::string_view relativePath, std::function<void()> saved = {});
+// For pixels already read back: each reading waits for the device.
+void Save(Image image, std::string_view relativePath, std::function<void()> saved = {});
 // Gives a copy of what it writes.
 std::shared_ptr<Texture> SaveRenderTextureNoDestroy(const Texture& renderTexture, std::string_view relativePath);
 
