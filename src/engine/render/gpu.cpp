@@ -99,13 +99,19 @@ std::string Gpu::Version() const {
 void Gpu::Upload(const Texture& texture) {
   if (texture._handle) return;
   const auto source = std::exchange(texture._source, nullptr);
-  const Image pixels = source ? source() : Image(texture.Size());
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
   // Told that there are no smaller levels, the driver sets no memory aside for them.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.Pixels().data());
+  const auto store = [&texture](const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  };
+  if (source) return store(source().Pixels().data());
+  // Cleared by the device rather than sent a clear picture: writing that picture into fresh memory, twice over,
+  // took a software device several milliseconds for a texture the size of the window.
+  store(nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  Fill(PixelRect::Of(texture.Size()), Color::Clear());
 }
 
 void Gpu::StoreLikeWindow(const Texture& texture) {

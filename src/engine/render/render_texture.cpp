@@ -18,11 +18,17 @@ void Blit(const Texture& source, RenderTexture& target, const Material* material
 
   DrawList list = DrawList::InPixels(target.Size());
   list.SetMaterial(&used);
-  // A brush stroke fills a small part of its texture, and the clear rest would change nothing.
-  if (used.shader->fragment.empty() && used.GetBlend() != Blend::Replace) {
+  // A brush stroke fills a small part of its texture, and the clear rest would change nothing: blended, it
+  // leaves the target as it is, and replacing, it only clears what is already clear.
+  if (used.shader->fragment.empty()) {
     const Rect area = source.UsedArea().Grown(1).ToRect();
     const Vec2 scale = Vec2(target.Size()) / Vec2(source.Size());
-    list.PushClip(Rect::Between(area.Min() * scale, area.Max() * scale));
+    Rect clip = Rect::Between(area.Min() * scale, area.Max() * scale);
+    if (used.GetBlend() == Blend::Replace && !target.UsedArea().IsEmpty()) {
+      const Rect kept = target.UsedArea().ToRect();
+      clip = Rect::Between(glm::min(clip.Min(), kept.Min()), glm::max(clip.Max(), kept.Max()));
+    }
+    list.PushClip(clip);
   }
   list.AddQuad(&source, PixelRect::Of(target.Size()).ToRect());
   Gpu::Instance().Draw(list, target);

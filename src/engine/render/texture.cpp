@@ -105,12 +105,13 @@ Texture::~Texture() {
 
 Image Texture::Read(const PixelRect& area) const {
   Image image(area.Size());
-  if (const PixelRect used = area.Within(_used); !used.IsEmpty()) {
-    image.Paste(_source ? _source().Cropped(used) : Gpu::Instance().Read(*this, used), used.Min() - area.Min());
-  }
-  for (Pixel& pixel : image.Pixels()) {
+  const PixelRect used = area.Within(_used);
+  if (used.IsEmpty()) return image;
+  Image part = _source ? _source().Cropped(used) : Gpu::Instance().Read(*this, used);
+  for (Pixel& pixel : part.Pixels()) {
     if (pixel.a != 255) pixel = pixel.Straight();
   }
+  image.Paste(part, used.Min() - area.Min());
   return image;
 }
 

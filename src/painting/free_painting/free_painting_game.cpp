@@ -116,18 +116,20 @@ void FreePaintingGame::Keep() {
 }
 
 void FreePaintingGame::Autosave(RawImage& image, Camera& camera, const std::string& relativePath) {
+  // Kept from one save to the next, since a new texture the size of the sheet costs more than the whole save.
+  if (!_photo || _photo->Size() != image.texture->Size())
+    _photo = std::make_shared<RenderTexture>(image.texture->Size());
   // The paint is copied and not photographed, so that no number of savings blurs it.
-  const auto photo = std::make_shared<RenderTexture>(image.texture->Size());
-  Blit(*image.texture, *photo);
+  Blit(*image.texture, *_photo);
   const auto corners = UiRect::Of(image.GetNode()).WorldCorners();
   const Rect sheet = Rect::Between(corners[0], corners[2]);
   camera.GetNode().SetPosition({sheet.Center(), camera.GetNode().Position().z});
   camera.orthographicSize = sheet.height / 2;
-  camera.target = photo;
+  camera.target = _photo;
   camera.Render();
   camera.target = nullptr;
 
-  Image picture = BrushUtility::Texture2DFromRenderTexture(*photo);
+  Image picture = BrushUtility::Texture2DFromRenderTexture(*_photo);
   if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; })) {
     std::error_code ignored;
     std::filesystem::remove(BrushUtility::DataPath(relativePath), ignored);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/render_texture.h"
 #include "engine/ui/raw_image.h"
 #include "painting/free_painting/stamp_panel.h"
 #include "painting/free_painting/stamp_tool.h"
@@ -20,10 +21,6 @@ class FreePaintingGame : public Component {
 
   // How long after a save, at least, the next one comes while the child paints.
   static constexpr double kKeepEvery = 5;
-
-  // Saves the image's paint, and over it whatever the camera sees. A wholly clear picture is not saved, and takes the
-  // place of what was saved there before.
-  static void Autosave(RawImage& image, Camera& camera, const std::string& relativePath);
 
   bool IsDirty() const;
 
@@ -49,6 +46,9 @@ class FreePaintingGame : public Component {
   void SaveChanges();
   void KeepWhilePainting();
   void Keep();
+  // Saves the image's paint, and over it whatever the camera sees. A wholly clear picture is not saved, and takes the
+  // place of what was saved there before.
+  void Autosave(RawImage& image, Camera& camera, const std::string& relativePath);
 
   Ref<Animator> _uiAnimator;
   Ref<RawImage> _currentImageTexture;
@@ -57,6 +57,7 @@ class FreePaintingGame : public Component {
   std::optional<std::string> _picture;  // the file of this visit's picture, once it has been saved
   double _keptAt = 0;
   int _keptStampChanges = 0;
+  std::shared_ptr<RenderTexture> _photo;
 };
 
 }  // namespace Tintwork
