@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_input.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/held_buttons.h"
 #include "engine/platform/part_presenter.h"
 #include "engine/render/image.h"
 
@@ -112,9 +113,14 @@ void Window::TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer
     if (input.Take(event, PixelSize())) pacer.Touched(FramePacer::Timer::now(), input.IsTouching());
     if (event.type != SDL_WINDOWEVENT) continue;
     switch (event.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        ForgetHeldButtons(_window.get());
+        break;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
+        // A window that is not shown holds no press either.
         input.CancelAll();
+        ForgetHeldButtons(_window.get());
         runtime.SetPaused(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
