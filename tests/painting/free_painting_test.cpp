@@ -172,6 +172,24 @@ TEST_F(FreePainting, APictureIsKeptWhilePaintedInOneFileOfItsOwn) {
   EXPECT_TRUE(session->Printed("log info Image not saved"));
 }
 
+TEST_F(FreePainting, AStampTakenOffTheSheetLeavesTheNextKeptPicture) {
+  OpenStrip("Chicken", {"Chicken"});
+  Choose("Pencil");
+  session->Tap(OnSheet({0.2f, 0.5f}));
+  Choose("StampTool");
+  const Vec2 strip = Icon("Chicken");
+  const Node& chicken = Place("Chicken", OnSheet(Vec2(0.5f)));
+  session->Wait(FreePaintingGame::kKeepEvery);
+  EXPECT_GT(At(Newest(), Vec2(0.5f)).a, 0);
+
+  PickUp(chicken);
+  session->Slide(strip, 0.3f);
+  Drop();
+  session->Wait(FreePaintingGame::kKeepEvery);
+  EXPECT_EQ(At(Newest(), Vec2(0.5f)).a, 0);
+  EXPECT_EQ(At(Newest(), {0.2f, 0.5f}).a, 255);
+}
+
 TEST_F(FreePainting, IconsLeaveTheStripAsStampsAndComeBackWhereTheyAreDropped) {
   OpenStrip("Fir,Chicken,Fox,Bear", {"Chicken", "Dragon", "Bear", "Fir"});
   EXPECT_THAT(Row(), ElementsAre("Chicken", "Bear", "Fir"));
