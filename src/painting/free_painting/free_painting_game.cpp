@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "painting/brush/brush_tool_controller.h"
 #include "painting/free_painting/gallery_files.h"
@@ -77,6 +78,11 @@ void FreePaintingGame::OnStart() {
   _systems->Initialize();
   Use<CanvasChanges>().isDirty = false;
   _keptAt = GameTime();
+  // Made while the sheet comes in, so that the first save between strokes does not pay for it.
+  if (_currentImageTexture->texture) {
+    _photo = std::make_shared<RenderTexture>(_currentImageTexture->texture->Size());
+    Use<Graphics>().Preload(_photo);
+  }
 }
 
 void FreePaintingGame::OnUpdate() { _systems->Execute(); }
