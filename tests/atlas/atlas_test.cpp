@@ -441,6 +441,7 @@ TEST_F(AtlasTest, TheCarouselWrapsRoundBySwipeAndByArrow) {
 TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   Play("tap Safari\nwait 3");
   EXPECT_GT(DragRight(), 1);
+  EXPECT_TRUE(FindNode("Map/Shade")) << "under the white shapes";
   const Animal& wanted = *Minigames::PosingAnimal;
   for (const auto& [distance, revealed] : {std::pair{9.f, 0}, {2.22f, 0}, {2.18f, 1}, {2.58f, 1}, {2.62f, 0}}) {
     LookBeside(wanted, distance);
@@ -451,11 +452,14 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
     Play("tap Shutter");
     EXPECT_EQ(Count("sound ui/PhotoShoot"), photos) << distance;
   }
+  EXPECT_FALSE(FindNode("Map/Shade")) << "under the photographed animal";
   Play("back\nwait 5");  // not heard while the photo shows
   EXPECT_TRUE(Minigames::IsSafari());
   EXPECT_NE(Minigames::PosingAnimal, &wanted);
+  EXPECT_TRUE(FindNode("Map/Shade")) << "in the next turn";
   Play("back");
   EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
+  EXPECT_FALSE(FindNode("Map/Shade")) << "on the map";
 }
 
 TEST_F(AtlasTest, EveryTurnShowsSaysAndRevealsItsOwnAnimal) {
