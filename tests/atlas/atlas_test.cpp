@@ -84,18 +84,28 @@ class AtlasTest : public testing::Test {
   play::Session session;
 };
 
-// Where a button is seen, and where a touch would catch an animal, in pixels.
-Rect SeenAt(const Button& button) {
-  const auto corners = UiRect::Of(button.GetNode()).WorldCorners();
-  const Canvas& canvas = *button.GetNode().GetInParents<Canvas>();
-  return Rect::Between(canvas.WorldToScreen(corners[0]), canvas.WorldToScreen(corners[2]));
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
-Rect SeenAt(const Animal& animal) {
-  const Rect bounds = animal.Trans->Require<Collider>().Bounds();
+// Where a node of the interface is seen, turned or not, in pixels.
+Rect SeenAt(Node& node) {
+  const Canvas& canvas = *node.GetInParents<Canvas>();
+  std::optional<Rect> seen;
+  for (const Vec3 corner : UiRect::Of(node).WorldCorners()) {
+    const Vec2 point = canvas.WorldToScreen(corner);
+    seen = Union(seen.value_or(Rect::Between(point, point)), Rect::Between(point, point));
+  }
+  return *seen;
+}
+Rect SeenAt(const Button& button) { return SeenAt(button.GetNode()); }
+// Where a rectangle of the map is seen, in pixels.
+Rect SeenAt(const Rect& world) {
   const Camera& camera = *CameraController::Cam;
-  return Rect::Between(Vec2(camera.WorldToScreen(Vec3(bounds.Min(), 0))),
-                       Vec2(camera.WorldToScreen(Vec3(bounds.Max(), 0))));
+  return Rect::Between(Vec2(camera.WorldToScreen(Vec3(world.Min(), 0))),
+                       Vec2(camera.WorldToScreen(Vec3(world.Max(), 0))));
 }
+// Where a touch would catch the animal.
+Rect SeenAt(const Animal& animal) { return SeenAt(animal.Trans->Require<Collider>().Bounds()); }
 // "Button over Animal" for each button of the atlas that hides an animal other than the caught one.
 std::vector<std::string> Covered() {
   std::vector<std::string> covered;
@@ -130,6 +140,49 @@ TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
   }
   // Where the map's edge had held the view back, it would have jumped aside as the opening ended.
   EXPECT_THAT(openingEnds, testing::Each(openingEnds.front()));
+}
+
+// The safari's request is asked beside whichever animal is wanted, so none may be under it while a shot would take it.
+TEST(AtlasLayoutTest, TheRequestHidesNoAnimalThatTheViewIsCloseEnoughToPhotograph) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    play::Session session({.size = size});
+    play::Play(session, "open Atlas\ntap Safari");
+    // Over the first seconds of a turn: the card as it springs up, and where each animal's drawing reaches as it
+    // moves, from its anchor.
+    Node& request = *FindNode("Request");
+    Rect card = SeenAt(request);
+    std::map<std::string, Rect> reach;
+    for (int frame = 0; frame < 300; ++frame) {
+      session.Step();
+      card = Union(card, Union(SeenAt(request), SeenAt(*FindNode("Request/Wanted"))));
+      for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+        const Rect drawn = animal->Trans->Child(0).Require<Renderer>().Bounds();
+        const Rect fromAnchor = Rect::Around(drawn.Center() - Vec2(animal->Anchor->Position()), drawn.Size());
+        Rect& known = reach.try_emplace(animal->Animalname, fromAnchor).first->second;
+        known = Union(known, fromAnchor);
+      }
+    }
+
+    std::vector<std::string> hidden;
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      const Vec2 anchor(animal->Anchor->Position());
+      for (int step = -1; step < 16; ++step) {
+        const float angle = step * glm::two_pi<float>() / 16;
+        const Vec2 offset = step < 0 ? Vec2(0) : 1.99f * Vec2(std::cos(angle), std::sin(angle));
+        CameraController::CamT->SetPosition(Vec3(anchor + offset, CameraController::CAMERA_Z));
+        CameraController::StopMoving();
+        session.Step();
+        // Near the map's edge the view is held back, and may be too far to take the photo.
+        if (animal->Distance(CameraController::ViewCentre()) >= 2) continue;
+        const Rect drawn = reach.at(animal->Animalname);
+        if (SeenAt(Rect::Around(anchor + drawn.Center(), drawn.Size())).Overlaps(card)) {
+          hidden.push_back(fmt::format("{} seen from {:.1f}, {:.1f}", animal->Animalname, offset.x, offset.y));
+        }
+      }
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+  }
 }
 
 TEST(AtlasOpeningTest, TheBackKeyDuringTheOpeningLeadsToTheFairgroundAndDoesNotCloseTheApp) {
@@ -388,6 +441,7 @@ TEST_F(AtlasTest, TheCarouselWrapsRoundBySwipeAndByArrow) {
 TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   Play("tap Safari\nwait 3");
   EXPECT_GT(DragRight(), 1);
+  EXPECT_TRUE(FindNode("Map/Shade")) << "under the white shapes";
   const Animal& wanted = *Minigames::PosingAnimal;
   for (const auto& [distance, revealed] : {std::pair{9.f, 0}, {2.22f, 0}, {2.18f, 1}, {2.58f, 1}, {2.62f, 0}}) {
     LookBeside(wanted, distance);
@@ -398,11 +452,14 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
     Play("tap Shutter");
     EXPECT_EQ(Count("sound ui/PhotoShoot"), photos) << distance;
   }
+  EXPECT_FALSE(FindNode("Map/Shade")) << "under the photographed animal";
   Play("back\nwait 5");  // not heard while the photo shows
   EXPECT_TRUE(Minigames::IsSafari());
   EXPECT_NE(Minigames::PosingAnimal, &wanted);
+  EXPECT_TRUE(FindNode("Map/Shade")) << "in the next turn";
   Play("back");
   EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
+  EXPECT_FALSE(FindNode("Map/Shade")) << "on the map";
 }
 
 TEST_F(AtlasTest, EveryTurnShowsSaysAndRevealsItsOwnAnimal) {

@@ -36,6 +36,7 @@ void Minigames::Describe(Type<Minigames>& type) {
       .Field("PhotoResult", &Minigames::PhotoResult)
       .Field("PhotoPrompt", &Minigames::PhotoPrompt)
       .Field("PromptPicture", &Minigames::PromptPicture)
+      .Field("PhotoShade", &Minigames::PhotoShade)
       .Method("BackButtonWrapper", &Minigames::BackButtonWrapper)
       .Method("Food", &Minigames::Food)
       .Method("Steps", &Minigames::Steps)

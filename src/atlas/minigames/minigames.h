@@ -105,6 +105,7 @@ class Minigames : public Component {
   Ref<Node> PhotoResult;
   Ref<Text> PhotoPrompt;
   Ref<UiImage> PromptPicture;  // shows the wanted animal beside the prompt's words
+  Ref<Node> PhotoShade;        // darkens the ground under the flat shapes, which are white
   ScopedTask Talking;
   int LastRandomIndex = -1;
   bool LastPhotoReshader = false;

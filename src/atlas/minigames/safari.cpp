@@ -78,6 +78,8 @@ void Minigames::ReshaderForPhoto(bool on) {
   for (const Ref<Node>& water : WaterEnv) {
     if (const auto skeleton = water->Get<SkeletonRenderer>()) skeleton->SetEnabled(!on);
   }
+  // White shapes would melt into the snow and the ice.
+  PhotoShade->SetActive(on);
 }
 
 void Minigames::Reshader(const Node& node, const std::shared_ptr<const Shader>& shader) {
