@@ -1,5 +1,5 @@
 // A finished word is shown enlarged on the hat: it stays clear of the picture of the word, its letters stay clear of
-// one another, and all of it stays on the screen.
+// one another, and all of it stays on the screen. The hat, come down among the creatures, hides none of them.
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/storage/settings_store.h"
 #include "play/bots/words_bot.h"
+#include "words/creatures/creature_controller.h"
 #include "words/edition.h"
 #include "words/play_field/movable_object.h"
 #include "words/screen_cases.h"
@@ -79,12 +81,22 @@ class FinishedWord : public Service {
       }
       if (std::ranges::any_of(tile, [&](Vec2 p) { return !screen.Contains(p); })) note(name + " off the screen");
     }
+    // The hat has come down from its stool to the middle of the rug, and each creature walks to its own place.
+    const Rect hat = FindNode("CutSceneController/Hat/Hop/Performer")->Require<SpriteRenderer>().Bounds();
+    for (const auto& creature : FindAll<CreatureController>()) {
+      if (glm::distance(creature->GetNode().Position(), creature->SpecialTarget->Position()) > 0.01f) continue;
+      const Rect body = creature->GetNode().GetInChildren<SkeletonRenderer>()->Bounds();
+      const Vec2 low = glm::max(body.Min(), hat.Min()), high = glm::min(body.Max(), hat.Max());
+      const Vec2 shared = glm::max(high - low, Vec2(0));
+      // Waving arms may reach behind it.
+      if (shared.x * shared.y > 0.25f * body.width * body.height) note("the hat over " + creature->Name());
+    }
   }
 };
 
 class FinishedWordTest : public testing::TestWithParam<ScreenCase> {};
 
-TEST_P(FinishedWordTest, CoversNeitherThePictureNorALetterForEveryWord) {
+TEST_P(FinishedWordTest, HidesNoPictureLetterOrCreatureForEveryWord) {
   play::Options options;
   options.size = GetParam().size;
   play::Session session(options);
