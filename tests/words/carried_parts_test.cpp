@@ -7,6 +7,7 @@
 #include "play/bots/words_bot.h"
 #include "words/creatures/creature_controller.h"
 #include "words/edition.h"
+#include "words/screen_cases.h"
 #include "words/word_model/word_generator.h"
 
 namespace Vyx::Puzzle {
@@ -60,16 +61,7 @@ class CarriedParts : public Service {
   }
 };
 
-struct Case {
-  const char* edition;
-  IVec2 size;
-
-  friend void PrintTo(const Case& c, std::ostream* out) {
-    *out << fmt::format("{} at {}x{}", c.edition, c.size.x, c.size.y);
-  }
-};
-
-class CarriedPartsTest : public testing::TestWithParam<Case> {};
+class CarriedPartsTest : public testing::TestWithParam<ScreenCase> {};
 
 // Every level is watched from its start through a long wait, in which the creatures wander and the hint plays, and
 // the fetching of parts dropped on the floor, to its end. The second level is one of the edition's longest words,
@@ -105,13 +97,7 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
   EXPECT_EQ(watch.overLabelOrBoard, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CarriedPartsTest,
-                         testing::Values(Case{"Words", {1024, 768}}, Case{"Words", {1280, 720}},
-                                         Case{"Words", {1600, 720}}, Case{"WordsEng", {1024, 768}},
-                                         Case{"WordsEng", {1280, 720}}, Case{"WordsEng", {1600, 720}}),
-                         [](const auto& info) {
-                           return fmt::format("{}_{}x{}", info.param.edition, info.param.size.x, info.param.size.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(, CarriedPartsTest, EveryScreenCase(), NameOf);
 
 }  // namespace
 }  // namespace Vyx::Puzzle

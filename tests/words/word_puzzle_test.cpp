@@ -121,8 +121,8 @@ TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {
   AwaitCarried("u");
 }
 
-// Wanderers keep apart by themselves, so the two are brought side by side, one nearer the back of the floor than the
-// other: each bumps through its own side, and walks off away from the other.
+// Wanderers keep apart by themselves, so the two are brought side by side in the middle, one nearer the back of the
+// floor than the other: each bumps through its own side, and walks off away from the other.
 TEST_F(WordPuzzleTest, CreaturesThatMeetBumpAndWalkApart) {
   Play("open Words");  // a word of two parts
   WordsBot::EnterLevel(session);
@@ -144,7 +144,8 @@ TEST_F(WordPuzzleTest, CreaturesThatMeetBumpAndWalkApart) {
   Node& right = creatures[1]->GetNode();
   KillTweens(left);
   KillTweens(right);
-  const Vec3 met = left.Position();
+  const Vec3 met(-0.8f, left.Position().y, 0);  // with room on both sides
+  left.SetPosition(met);
   right.SetPosition(met + Vec3(1.6f, 0.6f, 0));
   const size_t since = session.Lines().size();
   session.Wait(5);
