@@ -18,6 +18,7 @@ Rect Grown(const Rect& rect, float by) { return Rect::Between(rect.Min() - Vec2(
 // From pixels to the interface's design units, which are 720 to the screen's height.
 Vec2 Design(Vec3 pixel) { return Vec2(pixel) * (720.f / static_cast<float>(CurrentDevice().screenSize.y)); }
 
+// Where a rectangle of the interface shows.
 Rect SeenAt(Node& node) {
   const auto corners = UiRect::Of(node).WorldCorners();
   const Canvas& canvas = *node.GetInParents<Canvas>();
