@@ -61,16 +61,12 @@ class CarriedParts : public Service {
   }
 };
 
-class CarriedPartsTest : public testing::TestWithParam<ScreenCase> {};
+class CarriedPartsTest : public OnEveryScreen {};
 
 // Every level is watched from its start through a long wait, in which the creatures wander and the hint plays, and
 // the fetching of parts dropped on the floor, to its end. The second level is one of the edition's longest words,
 // which crowd the floor the most.
 TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
-  play::Options options;
-  options.size = GetParam().size;
-  play::Session session(options);
-  play::Open(session, GetParam().edition);
   const CarriedParts& watch = Use<CarriedParts>();
   const auto& words = FindFirst<WordGenerator>()->Words();
   const int longest = std::ranges::max(words, {}, &Word::WordPartsCount).WordPartsCount;

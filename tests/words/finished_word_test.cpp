@@ -94,13 +94,9 @@ class FinishedWord : public Service {
   }
 };
 
-class FinishedWordTest : public testing::TestWithParam<ScreenCase> {};
+class FinishedWordTest : public OnEveryScreen {};
 
 TEST_P(FinishedWordTest, HidesNoPictureLetterOrCreatureForEveryWord) {
-  play::Options options;
-  options.size = GetParam().size;
-  play::Session session(options);
-  play::Open(session, GetParam().edition);
   const auto& words = FindFirst<WordGenerator>()->Words();
   // The curriculum then leads through every word, the free ones too.
   const auto edition = Edition::Current();

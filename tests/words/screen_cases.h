@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "engine/core/math.h"
+#include "play/bots/bot.h"
+#include "play/session.h"
 
 namespace Vyx::Puzzle {
 
@@ -23,6 +25,14 @@ inline auto EveryScreenCase() {
                          ScreenCase{"Words", {1600, 720}}, ScreenCase{"WordsEng", {1024, 768}},
                          ScreenCase{"WordsEng", {1280, 720}}, ScreenCase{"WordsEng", {1600, 720}});
 }
+
+// A test that starts with its case's edition open on a screen of its case's size.
+class OnEveryScreen : public testing::TestWithParam<ScreenCase> {
+ protected:
+  OnEveryScreen() : session({.size = GetParam().size}) { play::Open(session, GetParam().edition); }
+
+  play::Session session;
+};
 
 inline std::string NameOf(const testing::TestParamInfo<ScreenCase>& info) {
   return fmt::format("{}_{}x{}", info.param.edition, info.param.size.x, info.param.size.y);
