@@ -2,18 +2,22 @@
 // the layouts are made for. Each must be at least a tenth of the screen's height across, both in what it shows and in
 // what answers to a finger; it must lie wholly on the screen; and it must keep a quarter of that from every other, so
 // that a finger which misses it touches nothing else. While a popup is open, nothing outside it answers. The words
-// under a settings row's buttons stay on the panel.
+// under a settings row's buttons stay on the panel. And around the launcher's booths the fairground shows whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer_trigger.h"
 #include "engine/input/pointers.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "launcher/loading/game_loader.h"
 #include "launcher/localization/localization.h"
+#include "launcher/menu/ferris_wheel.h"
 #include "maths/game/levels_pool.h"
 #include "play/bots/bot.h"
 #include "play/script.h"
@@ -219,6 +223,40 @@ class TouchTargetsTest : public testing::TestWithParam<std::tuple<std::string, I
     }
   }
 
+  // The fairground shows whole: every balloon stays on the screen as it floats, and no booth hides a cabin of the wheel
+  // as it comes round, over the turn from one hook to the next.
+  void LookAtTheDecoration() {
+    const Rect screen = Rect::Between(Vec2(0), ScreenSize());
+    const auto onScreen = [](const Renderer& renderer) {
+      const Rect world = renderer.Bounds();
+      const Camera& camera = *Camera::Main();
+      return Rect::Between(Vec2(camera.WorldToScreen(Vec3(world.Min(), 0))),
+                           Vec2(camera.WorldToScreen(Vec3(world.Max(), 0))));
+    };
+    std::set<std::string> faults;
+    for (float waited = 0; waited < 5; waited += 0.25f) {
+      std::vector<std::pair<std::string, Rect>> booths;
+      for (const auto& booth : FindAll<Tovalinka::GameLoader>()) {
+        const Node& picture = *booth->GetNode().Find("Loaded");
+        booths.emplace_back(booth->GetNode().name, OnScreen(picture, Drawn(picture.Require<UiImage>())));
+      }
+      for (const auto& sprite : FindAll<SpriteRenderer>()) {
+        const Rect rect = onScreen(*sprite);
+        const std::string& name = sprite->GetNode().name;
+        if (sprite->sprite && sprite->sprite->name.find("balloon") != std::string::npos &&
+            !(screen.Contains(rect.Min()) && screen.Contains(rect.Max()))) {
+          faults.insert(name + " leaves the screen");
+        }
+        if (!sprite->Get<Tovalinka::HookTheCabin>()) continue;
+        for (const auto& [booth, picture] : booths) {
+          if (picture.Overlaps(rect)) faults.insert("the booth " + booth + " hides " + name);
+        }
+      }
+      session->Wait(0.25f);
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << "the fairground: " << fault;
+  }
+
   static std::string WithSeconds(std::string text) {
     const auto at = text.find("{n}");
     return at == std::string::npos ? text : text.replace(at, 3, "2");
@@ -232,6 +270,7 @@ TEST_P(TouchTargetsTest, AreFingerSized) {
   const std::string& game = std::get<0>(GetParam());
   if (game == "Launcher") {
     Look("the fairground");
+    LookAtTheDecoration();
     LookBehindGate("SettingsButton");
     Play("tap Panel/Close\nwait 1\ntap SiblingApp\nwait 0.5");
     Look("the gift's gate", PopupWith("Panel/Prompt").Get());
