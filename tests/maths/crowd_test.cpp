@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/waits.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "maths/actors/animal.h"
+#include "maths/ui/fader_controller.h"
+#include "maths/world/back_ground_sync.h"
+#include "maths/world/object_spawner.h"
 #include "maths_game_test.h"
 
 namespace Vyx::Arithmetic {
@@ -70,11 +74,16 @@ class Outline {
   }
   template <class Also>
   float AreaShown(const Rect& within, Also also) const {
-    int shown = 0;
+    return AreaWhere(within, [&](Vec2 point) { return Shows(point) && also(point); });
+  }
+  // Of the box, in square world units, where the test holds.
+  template <class Test>
+  static float AreaWhere(const Rect& within, Test test) {
+    int where = 0;
     for (float y = within.y + kStep / 2; y < within.Max().y; y += kStep) {
-      for (float x = within.x + kStep / 2; x < within.Max().x; x += kStep) shown += Shows({x, y}) && also({x, y});
+      for (float x = within.x + kStep / 2; x < within.Max().x; x += kStep) where += test(Vec2(x, y));
     }
-    return static_cast<float>(shown) * kStep * kStep;
+    return static_cast<float>(where) * kStep * kStep;
   }
 
   Rect box;
@@ -171,6 +180,60 @@ TEST_F(MathsCrowdTest, NoCountedAnimalCoversAFifthOfAnotherInAnyShippedLevel) {
   ASSERT_EQ(watch.levels.size(), levels);
   for (size_t i = 0; i < levels; ++i) {
     EXPECT_LE(watch.levels[i].covered, kMostCovered) << Started()[i] << ": " << watch.levels[i].where;
+  }
+}
+
+// The right pan's shelf stands on two posts. Every animal on the pan, however many and of whatever kind, leaves them
+// in sight: one that stood in front of a post would seem to stand before the pan rather than on it.
+TEST(MathsPanTest, AFullPanOfEachKindLeavesTheShelfsPostsInSight) {
+  play::Session session({.package = "Math/math", .scene = "_Start"});
+  session.Wait(0.5f);
+  Destroy(session.WaitForNode("Game"));
+  for (const auto& riding : FindAll<IBackGroundSync>()) riding->Stop();
+  const auto run = [&](Task<> task) {
+    const TaskHandle running = Start(session, std::move(task));
+    session.WaitUntil("a task to end", [&] { return !running.IsRunning(); }, 20);
+  };
+  run(FindFirst<FaderController>()->HideWhiteFader());
+  const auto pan = FindFirst<RightScaleSlot>();
+  const Node& scale = session.WaitForNode("Scale");
+  Skeleton& skeleton = scale.Require<SkeletonRenderer>().GetSkeleton();
+  std::vector<std::pair<std::string, Rect>> posts;
+  for (const std::string name : {"postL", "postR"}) {
+    const auto slot = skeleton.GetRig().FindSlot(name);
+    ASSERT_TRUE(slot) << name;
+    std::vector<Vec3> corners;
+    for (const Vec2 vertex : skeleton.WorldVertices(*slot, *skeleton.AttachmentOf(*slot)))
+      corners.push_back(scale.ToWorld(Vec3(vertex, 0)));
+    posts.emplace_back(name, BoundsOf(corners));
+  }
+
+  Pages pages;
+  for (const char* kind : {"Slon", "Pudel", "Penguin", "Lion", "Rabbit", "Seal", "Parrot", "Turtle", "Giraffe"}) {
+    // Dropped ones take the same standing points, so a pan filled by jumps shows every place an animal can stand.
+    const auto spawn = [kind] {
+      return Ref<Animal>(FindFirst<ObjectSpawner>()->SpawnAnimal(kind, {8.8f, 3, 0}, kNoRotation).Require<Animal>());
+    };
+    std::vector<Ref<Animal>> animals{spawn()};
+    const auto points = pan->GetSlotsForAnimal(animals[0]->MovableAnimal().AnimalType());
+    while (animals.size() < points.size()) animals.push_back(spawn());
+    std::vector<Task<>> jumps;
+    for (size_t i = 0; i < animals.size(); ++i)
+      jumps.push_back(animals[i]->ShowJump(pan, points[i], static_cast<int>(i)));
+    run(All(std::move(jumps)));
+    session.Step();
+
+    std::vector<Outline> outlines;
+    for (const auto& animal : animals) outlines.emplace_back(*animal, pages);
+    for (const auto& [name, post] : posts) {
+      const float hidden = Outline::AreaWhere(post, [&](Vec2 point) {
+        return std::ranges::any_of(outlines, [point](const Outline& outline) { return outline.Shows(point); });
+      });
+      const float whole = Outline::AreaWhere(post, [](Vec2) { return true; });
+      EXPECT_LE(hidden, 0.25f * whole) << kind << " hide " << hidden / whole * 100 << " % of " << name;
+    }
+    run(pan->RemoveAnimals());
+    session.WaitUntil("all to be pooled", [] { return !FindFirst<Animal>(); }, 10);
   }
 }
 
