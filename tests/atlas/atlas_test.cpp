@@ -13,6 +13,7 @@
 #include "atlas/startup/ui.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -460,6 +461,55 @@ TEST_F(AtlasTest, TheSafariRevealsAndShootsOnlyTheWantedAnimalFromNearby) {
   Play("back");
   EXPECT_EQ(AnimalsInColour().size(), StarterAtlasRoutine::AnimalBank.size());
   EXPECT_FALSE(FindNode("Map/Shade")) << "on the map";
+}
+
+// The shade lets white shapes stand out on the snow and the ice, and leaves the painted creatures and boats afloat,
+// which are no shapes to find, in their colours.
+TEST_F(AtlasTest, TheSafariShadeDarkensTheGroundButNotTheShapesNorWhatFloats) {
+  Play("tap Safari\nwait 3");
+  Node& shade = *FindNode("Map/Shade");
+  // A part of the map as it is drawn with the shade and without it, in one frame. The view stands beside it, so that
+  // the viewfinder's cross is not over it.
+  const auto seen = [&](const Rect& area) {
+    CameraController::CamT->SetPosition(Vec3(area.Center() + Vec2(3, -1.5f), CameraController::CAMERA_Z));
+    CameraController::StopMoving();
+    session.Step();
+    const Vec2 a(Camera::Main()->WorldToScreen(Vec3(area.Min(), 0)));
+    const Vec2 b(Camera::Main()->WorldToScreen(Vec3(area.Max(), 0)));
+    const PixelRect pixels = PixelRect::Nearest(Rect::Between(glm::min(a, b), glm::max(a, b)));
+    const Image shaded = Use<Graphics>().Capture().Cropped(pixels);
+    shade.SetActive(false);
+    const Image plain = Use<Graphics>().Capture().Cropped(pixels);
+    shade.SetActive(true);
+    return std::pair(shaded, plain);
+  };
+  const auto unchanged = [](const std::pair<Image, Image>& seen) {
+    const auto& [shaded, plain] = seen;
+    size_t same = 0;
+    for (size_t i = 0; i < shaded.Pixels().size(); ++i) same += shaded.Pixels()[i] == plain.Pixels()[i];
+    return static_cast<float>(same) / static_cast<float>(shaded.Pixels().size());
+  };
+  const auto brightness = [](const Image& image) {
+    float sum = 0;
+    for (const Pixel pixel : image.Pixels()) sum += pixel.r + pixel.g + pixel.b;
+    return sum / static_cast<float>(image.Pixels().size());
+  };
+
+  // Most of the middle of each drawing: the sea shows through only between a sail and the mast.
+  for (const auto& floater : FindNode("Map")->Children()) {
+    if (!floater->name.starts_with("Floater")) continue;
+    const auto& drawing = floater->Require<SpriteRenderer>();
+    const Rect middle = Rect::Around(drawing.Bounds().Center(), drawing.Bounds().Size() / 2.f);
+    EXPECT_GT(unchanged(seen(middle)), 0.5f) << drawing.sprite->name;
+  }
+  const Animal& bear = Named("WhiteBear");
+  ASSERT_THAT(AnimalsInColour(), testing::Not(testing::Contains("WhiteBear")));
+  const Vec2 anchor(bear.Anchor->Position());
+  const auto shape = seen(Rect::Around(anchor, Vec2(0.3f)));
+  EXPECT_EQ(unchanged(shape), 1) << "the white bear";
+  EXPECT_EQ(brightness(shape.first), 3 * 255) << "the white bear";
+  const auto ice = seen(Rect::Around(anchor + Vec2(-4, 0), Vec2(0.3f)));
+  EXPECT_LT(brightness(ice.first), 0.8f * brightness(ice.second)) << "the ice beside it";
 }
 
 TEST_F(AtlasTest, EveryTurnShowsSaysAndRevealsItsOwnAnimal) {
