@@ -129,12 +129,15 @@ TEST_F(WordPuzzleTest, CreaturesThatMeetBumpAndWalkApart) {
   auto creatures = FindAll<CreatureController>();
   ASSERT_EQ(creatures.size(), 2);
   std::array<Vec3, 2> last{};
-  session.WaitUntil("both to walk with their parts", [&] {
+  std::array<bool, 2> rested{};  // at its own place, after which it wanders
+  session.WaitUntil("both to wander with their parts", [&] {
     bool walking = true;
     for (size_t i = 0; i < 2; ++i) {
       const Vec3 now = creatures[i]->GetNode().Position();
       const auto part = creatures[i]->AttachedMovableObject;
-      walking = walking && now != last[i] && part && part->GetNode().IsInside(creatures[i]->GetNode());
+      const bool holds = part && part->GetNode().IsInside(creatures[i]->GetNode());
+      rested[i] = rested[i] || (holds && glm::distance(now, creatures[i]->SpecialTarget->Position()) < 0.2f);
+      walking = walking && now != last[i] && holds && rested[i];
       last[i] = now;
     }
     return walking;
