@@ -132,6 +132,8 @@ TEST_F(ShellTest, EachAnswerToTheRatingLeadsItsOwnWay) {
       {"tap Cancel\ntap Confirm", {"mailto:help@tovalinka.test"}},
       {"tap Cancel\ntap Cancel", {}},
       {"tap Confirm\ntap 0.05,0.5", {}},
+      {"back", {}},
+      {"tap Cancel\nback", {}},
   };
   Launch();
   for (const auto& [taps, opened] : cases) {
@@ -141,6 +143,7 @@ TEST_F(ShellTest, EachAnswerToTheRatingLeadsItsOwnWay) {
     Launch();
     Play(taps);
     EXPECT_EQ(Printed("open "), opened) << taps;
+    EXPECT_THAT(Printed("quit"), IsEmpty()) << taps;
     EXPECT_FALSE(FindNode("RatingDialog"));
     Play("tap SettingsButton");
     EXPECT_TRUE(FindNode("Gate(Clone)"));

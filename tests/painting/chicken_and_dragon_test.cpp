@@ -47,8 +47,8 @@ TEST_F(ChickenAndDragon, ItsEndLeavesPicturesStampsAndPaintedHeroesInTheMenu) {
 
 TEST_F(ChickenAndDragon, LeavingAtAnyStageLoadsTheMenuOnceAndLeavesNothingBehind) {
   OpenMenu();
-  for (const std::string stage : {"scene ChickenAndDragon", "sound colorChose", "sound chickenFlyToEgg",
-                                  "sound eggBrokeTap", "sound finalPagePhoto"}) {
+  for (const std::string stage :
+       {"scene ChickenAndDragon", "sound colorChose", "sound chickenFlyToEgg", "sound eggBrokeTap"}) {
     SCOPED_TRACE(stage);
     const size_t since = session->Lines().size();
     const long menus = Count("scene Menu");
@@ -62,6 +62,21 @@ TEST_F(ChickenAndDragon, LeavingAtAnyStageLoadsTheMenuOnceAndLeavesNothingBehind
     EXPECT_EQ(Pools::sharedInstance().painting.Count() + Pools::sharedInstance().uI.Count(), 0u);
   }
   EXPECT_FALSE(session->Printed("stat LEVEL_END"));
+}
+
+// The story is won once its last painting is done: a press on the way back during the last pages loses nothing.
+TEST_F(ChickenAndDragon, TheLastPagesPlayOnToTheMenuThoughBackIsPressed) {
+  OpenStory();
+  PlayUntil("sound finalPagePhoto");
+  for (int press = 0; press < 3; ++press) {
+    session->Back();
+    session->Wait(0.5f);
+  }
+  session->WaitUntil("the menu", play::painting::IsMenuIdle, 30);
+  EXPECT_EQ(Count("scene Menu"), 2);
+  EXPECT_EQ(Count("stat LEVEL_END_ChickenDragon"), 1);
+  EXPECT_EQ(Settings().GetString("StampUnlocked"), "Chicken,Dragon");
+  EXPECT_TRUE(std::filesystem::exists(File("levels/Level1.png")));
 }
 
 TEST_F(ChickenAndDragon, ThePictureIsSafeBeforeItLandsButTheButtonWaitsForIt) {

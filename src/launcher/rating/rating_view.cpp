@@ -1,6 +1,7 @@
 #include "launcher/rating/rating_view.h"
 
 #include "engine/core/type.h"
+#include "engine/input/back_key.h"
 
 namespace Tovalinka {
 
@@ -8,6 +9,11 @@ void RatingView::Describe(Type<RatingView>& type) {
   type.Field("_reviewPopup", &RatingView::_reviewPopup)
       .Field("_storePopup", &RatingView::_storePopup)
       .Field("_feedbackPopup", &RatingView::_feedbackPopup);
+}
+
+// The back key closes the dialog as its close button does, and reaches nothing under it while it shows.
+void RatingView::OnCreate() {
+  Use<BackKey>().Listen(*this, BackRank::Banner, [this] { CloseAll(); });
 }
 
 void RatingView::OnEnable() {

@@ -25,6 +25,7 @@ class RatingView : public Component {
   Signal<> OnCloseAll;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { _wiring.clear(); }
 

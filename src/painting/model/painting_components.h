@@ -50,6 +50,8 @@ struct StepCollectionComponent {
 struct EyeAnimationComponent {
   Ref<EyeAnimation> value;
 };
+// Every painting of the story is done, and its last pages play on to the menu by themselves.
+struct FinaleComponent {};
 struct CanBeEdited {};
 struct EditComponent {};
 struct DraggableComponent {};

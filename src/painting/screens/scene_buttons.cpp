@@ -10,9 +10,11 @@ namespace Tintwork {
 
 namespace {
 
+// Also during a story's last pages, which end in the menu by themselves.
 bool IsLeaving() {
   const Ref<Loader> loader = Loader::Registered();
-  return Pools::sharedInstance().storage.Has<TargetScene>() || (loader && loader->IsLoading());
+  Pools& pools = Pools::sharedInstance();
+  return pools.storage.Has<TargetScene>() || (loader && loader->IsLoading()) || pools.painting.Has<FinaleComponent>();
 }
 
 void AskForMenu() {

@@ -4,6 +4,7 @@
 #include "launcher/shell/stat_sender.h"
 #include "painting/model/config_asset.h"
 #include "painting/model/constants.h"
+#include "painting/model/pools.h"
 #include "painting/screens/loader.h"
 #include "painting/screens/sound_manager.h"
 #include "painting/story_engine/story_utility.h"
@@ -58,6 +59,8 @@ void Story::SavePicture(const SkeletonRenderer& skeleton, const std::string& fil
 }
 
 Task<> Story::DelayBeforeFinal() const {
+  // From here the way back waits for the end, so that the pictures and stamps that the child has earned are kept.
+  Pools::sharedInstance().painting.SetFlag<FinaleComponent>(true);
   co_await Seconds(_frame.DelayBeforeFinalPage);
   CompleteStage();
 }
