@@ -1,10 +1,12 @@
 // What each paint step of each story shows, at the three sizes that the layouts are made for. The parts to paint lie
 // wholly on the screen, clear of the tools and buttons, with air around them. No other part of the hero is cut off by a
-// sliver: a part that the view nearly holds, it holds whole.
+// sliver: a part that the view nearly holds, it holds whole. On a screen of 16:9 or wider, the parts beside a step that
+// give it its meaning show too, mostly, and clear of the tools; a 4:3 screen has room only for the parts to paint.
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "painting/painting_test.h"
+#include "painting/story_engine/painting_steps.h"
 #include "painting/story_engine/skeleton_target.h"
 
 namespace Tintwork {
@@ -12,6 +14,25 @@ namespace {
 
 constexpr float kAir = 18;  // in design units: as far as buttons stand apart
 constexpr float kAllButASliver = 0.95f;
+
+// For a step, named by its rig and its node: the parts of the story, as rig and slot, that the child paints it beside.
+using Parts = std::vector<std::pair<std::string, std::string>>;
+const Parts kTreeTop = {{"Fir", "face"}, {"Fir", "crown"}, {"Fir", "waist"}};
+const std::map<std::string, Parts> kBeside = {
+    {"Chicken/Paint_Legs", {{"Chicken", "wing_left"}, {"Chicken", "wing_right"}, {"Chicken", "tail"}}},
+    {"Chicken/Paint_Crest", {{"Chicken", "wing_left"}, {"Chicken", "wing_right"}}},
+    {"Egg/Paint_Egg",
+     {{"Chicken", "body"},
+      {"Chicken", "face"},
+      {"Chicken", "comb"},
+      {"Chicken", "tail"},
+      {"Chicken", "wing_left"},
+      {"Chicken", "wing_right"}}},
+    {"Fir/Paint_Fir", {{"Tuchka", "head"}, {"Tuchka", "face"}, {"Tuchka", "body"}}},
+    {"Fir/Paint_BallOne", kTreeTop},
+    {"Fir/Paint_BallTwo", kTreeTop},
+    {"Fir/Paint_Star", kTreeTop},
+};
 
 Rect Grown(const Rect& rect, float by) { return Rect::Between(rect.Min() - Vec2(by), rect.Max() + Vec2(by)); }
 
@@ -51,6 +72,32 @@ std::vector<std::string> Faults() {
     tools.emplace_back(tool, Grown(SeenAt(*FindNode(fmt::format("PaintingUi/{}", tool))), kAir));
 
   std::vector<std::string> faults;
+  const auto count = [](const std::vector<Vec2>& points, const Rect& area) {
+    return std::ranges::count_if(points, [&](Vec2 point) { return area.Contains(point); });
+  };
+  const auto clearOfTheTools = [&](const std::string& part, const std::vector<Vec2>& drawn) {
+    for (const auto& [tool, area] : tools) {
+      if (const auto under = count(drawn, area))
+        faults.push_back(fmt::format("{} has {} points near {}", part, under, tool));
+    }
+  };
+  const SkeletonPaintingStep& step = *Pools::sharedInstance()
+                                          .painting.Group<SkeletonPaintingStepComponent, ActiveComponent>()
+                                          .First()
+                                          ->Get<SkeletonPaintingStepComponent>()
+                                          .Controller;
+  const auto beside = kBeside.find(fmt::format("{}/{}", step.SkeletonAnimator->Name(), step.Name()));
+  if (beside != kBeside.end() && screen.width * 9 >= screen.height * 16 - 1) {
+    for (const auto& [rig, slot] : beside->second) {
+      SkeletonTarget part;
+      part.SkeletonAnimator = FindNode(fmt::format("Stage/{}", rig))->Require<SkeletonRenderer>();
+      part.TargetSlot = slot;
+      part.CacheValues();
+      const std::vector<Vec2> drawn = Drawn(part);
+      if (count(drawn, screen) * 2 <= std::ssize(drawn)) faults.push_back(fmt::format("{} {} is not seen", rig, slot));
+      clearOfTheTools(fmt::format("{} {}", rig, slot), drawn);
+    }
+  }
   std::map<SkeletonRenderer*, std::set<std::string>> painted;
   std::vector<const SkeletonTarget*> others;
   for (const auto& outline : Pools::sharedInstance().painting.Group<ActiveComponent, OutlineComponent>().Members()) {
@@ -58,13 +105,10 @@ std::vector<std::string> Faults() {
     painted[target.SkeletonAnimator.Get()].insert(target.TargetSlot);
     if (painted[target.SkeletonAnimator.Get()].size() == 1) others.push_back(&target);
     const std::vector<Vec2> drawn = Drawn(target);
-    const auto out = std::ranges::count_if(drawn, [&](Vec2 point) { return !room.Contains(point); });
+    const auto out = std::ssize(drawn) - count(drawn, room);
     if (out > 0)
       faults.push_back(fmt::format("{} has {} of {} points near the edge", target.TargetSlot, out, drawn.size()));
-    for (const auto& [tool, area] : tools) {
-      const auto under = std::ranges::count_if(drawn, [&](Vec2 point) { return area.Contains(point); });
-      if (under > 0) faults.push_back(fmt::format("{} has {} points near {}", target.TargetSlot, under, tool));
-    }
+    clearOfTheTools(target.TargetSlot, drawn);
   }
   for (const SkeletonTarget* hero : others) {
     Skeleton& skeleton = hero->SkeletonAnimator->GetSkeleton();
@@ -77,8 +121,8 @@ std::vector<std::string> Faults() {
       part.TargetSlot = slot.name;
       part.CacheValues();
       const std::vector<Vec2> drawn = Drawn(part);
-      const float shown = static_cast<float>(std::ranges::count_if(drawn, [&](Vec2 p) { return screen.Contains(p); })) /
-                          static_cast<float>(std::max<size_t>(drawn.size(), 1));
+      const float shown =
+          static_cast<float>(count(drawn, screen)) / static_cast<float>(std::max<size_t>(drawn.size(), 1));
       if (shown >= kAllButASliver && shown < 1)
         faults.push_back(fmt::format("{} is cut off at {:.3f}", slot.name, shown));
     }
