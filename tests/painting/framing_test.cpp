@@ -17,7 +17,6 @@ constexpr float kAllButASliver = 0.95f;
 
 // For a step, named by its rig and its node: the parts of the story, as rig and slot, that the child paints it beside.
 using Parts = std::vector<std::pair<std::string, std::string>>;
-const Parts kTreeTop = {{"Fir", "face"}, {"Fir", "crown"}, {"Fir", "waist"}};
 const std::map<std::string, Parts> kBeside = {
     {"Chicken/Paint_Legs", {{"Chicken", "wing_left"}, {"Chicken", "wing_right"}, {"Chicken", "tail"}}},
     {"Chicken/Paint_Crest", {{"Chicken", "wing_left"}, {"Chicken", "wing_right"}}},
@@ -29,9 +28,6 @@ const std::map<std::string, Parts> kBeside = {
       {"Chicken", "wing_left"},
       {"Chicken", "wing_right"}}},
     {"Fir/Paint_Fir", {{"Tuchka", "head"}, {"Tuchka", "face"}, {"Tuchka", "body"}}},
-    {"Fir/Paint_BallOne", kTreeTop},
-    {"Fir/Paint_BallTwo", kTreeTop},
-    {"Fir/Paint_Star", kTreeTop},
 };
 
 Rect Grown(const Rect& rect, float by) { return Rect::Between(rect.Min() - Vec2(by), rect.Max() + Vec2(by)); }
