@@ -61,5 +61,26 @@ TEST_F(AtlasComponentsTest, ControlsMakeWayForTheNotchOnThatOneScreen) {
   }
 }
 
+TEST_F(AtlasComponentsTest, AnAnimalWhoseAnchorNoViewCanCentreIsRefused) {
+  // The map is 96 by 62, and the closest view on the widest screen is 31.1 by 14 units; the anchor stands 2 above.
+  for (const auto& [at, refused] :
+       {std::pair{"[32.4, -26]", false}, {"[-32.5, 0]", true}, {"[0, 22.1]", true}, {"[0, -26.1]", true}}) {
+    const std::string scene = fmt::format(R"(
+      - {{name: Camera, tag: MainCamera, Camera: {{orthographicSize: 7}}, CameraController: {{Map: Map}}}}
+      - {{name: Map, RectCollider: {{size: [96, 62]}}}}
+      - name: Animals
+        StarterAtlasRoutine: {{_animals: [{{name: Otter, audios: ["", "", "", "", "", "", ""]}}]}}
+        children: [{{name: Otter, position: {}, children: [{{name: Anchor, position: [0, 2]}}]}}])",
+                                          at);
+    if (refused) {
+      EXPECT_THAT([&] { OpenScene(scene); },
+                  testing::ThrowsMessage<ContentError>(testing::HasSubstr("Otter: the view cannot centre its anchor")))
+          << at;
+    } else {
+      EXPECT_NO_THROW(OpenScene(scene)) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Atlas

@@ -55,15 +55,21 @@ TEST_F(MathsLevelsTest, ARestartReplaysTheLevelThatWasLeftButNotOneThatWasSolved
     session.emplace(play::Options{.dataFolder = data.Path()});
     Play("open Math");
   };
-  Play("open Math\nsolve 2\nuntil stat Math_NUM_LEVEL Bring3");
+  Play("open Math");
+  // The first block's last level, whose win leads into the next block.
+  const auto plan = Load<GameTemplate>("levels/plan");
+  const auto& levels = plan->_Blocks.at(BringFew)->Levels;
+  const std::string last = levels.back()->Name;
+  const LevelData lastLevel = levels.back()->LevelData();
+  Play(fmt::format("solve {}\nuntil stat Math_NUM_LEVEL {}", levels.size() - 1, last));
   restart();
-  EXPECT_THAT(Started(), ElementsAre("Bring3_0of4"));
+  EXPECT_THAT(Started(), ElementsAre(last));
 
   // Closed while the animals still cheer.
-  for (int animal = 0; animal < 3; ++animal) MathsBot::PutAnimal(*session);
+  for (int animal = lastLevel.OnScales; animal < lastLevel.Numbers.at(0); ++animal) MathsBot::PutAnimal(*session);
   session->WaitUntil("the win", [] { return State() == MinigameStates::Hiding; });
   restart();
-  EXPECT_THAT(Started(), ElementsAre(testing::Ne(std::string("Bring3_0of4"))));
+  EXPECT_THAT(Started(), ElementsAre(testing::Ne(last)));
   EXPECT_EQ(Settings().GetInt("BlockPointer"), BringToFive);
 }
 

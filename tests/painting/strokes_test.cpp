@@ -3,6 +3,9 @@
 #include "painting/painting_test.h"
 #include "painting/screens/painting_ui_controller.h"
 #include "painting/story_engine/color_analysis.h"
+#include "painting/story_engine/painting_steps.h"
+#include "painting/systems/outline_progress_systems.h"
+#include "support/engine_test.h"
 
 namespace Tintwork {
 namespace {
@@ -75,6 +78,25 @@ TEST_F(Strokes, ATapCoversItsDotAndAPaintedStepEndsByItselfAfterAQuietTime) {
   EXPECT_FALSE(session->Printed("stat CHARACTER_PART")) << "the child is still painting";
   session->Wait(3);
   EXPECT_EQ(Count("stat CHARACTER_PART_Chicken_BodyCompleted"), 1);
+}
+
+using StepShare = testing_support::EngineTest;
+
+// The step's share of its outline, 0.8 of 10 points, is enough once it is reached, and not a point before.
+TEST_F(StepShare, AStepIsReadyOnceExactlyItsShareIsCovered) {
+  Pools& pools = Pools::sharedInstance();
+  SkeletonPaintingStep& step = Node::Create("Step").Add<SkeletonPaintingStep>();
+  CheckOutlineCompletionSystem check(pools);
+  for (const auto& [covered, ready] : {std::pair{7, false}, {8, true}}) {
+    std::vector<bool> filled(10);
+    std::fill_n(filled.begin(), covered, true);
+    Entity& outline = pools.painting.CreateEntity()
+                          .Add<SkeletonPaintingStepComponent>(&step)
+                          .Add<OutlineComponent>(std::vector<Vec2>(filled.size()))
+                          .Add<FilledOutlineComponent>(filled);
+    check.Execute();
+    EXPECT_EQ(outline.Has<ReadyForCompletedComponent>(), ready) << covered << " of 10";
+  }
 }
 
 TEST_F(Strokes, DotsSpreadOverThePartButNotUnderTheEyesInFrontOfIt) {

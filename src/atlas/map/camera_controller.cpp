@@ -72,11 +72,15 @@ void CameraController::ZoomIter() const {
   if (Zoom < SizeOf(EZ::AfterOpening)) ClampView();
 }
 
+std::pair<Vec2, Vec2> CameraController::CentreLimits(const Rect& map, float size, float aspectRatio) {
+  const Vec2 half = Vec2(aspectRatio, 1) * size;
+  return {map.Min() + half, map.Max() - half};
+}
+
 void CameraController::ClampView() const {
-  const Vec2 half = Vec2(AspectRatio, 1) * Cam->orthographicSize;
-  const Rect map = Map->Bounds();
-  // Not glm::clamp: on a screen wider than the map the two limits cross.
-  CamT->SetPosition(Vec3(glm::max(map.Min() + half, glm::min(ViewCentre(), map.Max() - half)), CAMERA_Z));
+  const auto [lowest, highest] = CentreLimits(Map->Bounds(), Cam->orthographicSize, AspectRatio);
+  // Not glm::clamp, since the two limits may cross.
+  CamT->SetPosition(Vec3(glm::max(lowest, glm::min(ViewCentre(), highest)), CAMERA_Z));
 }
 
 }  // namespace Atlas

@@ -26,6 +26,9 @@ class CameraController : public Component {
   static void StopMoving() { Target = CamT->Position(); }
   static void ClampZoom();
   static Vec2 ViewCentre() { return CamT->Position(); }
+  // The lowest and the highest point at which the view's centre may lie, at this size on a screen of this shape. On a
+  // screen wider than the map, they cross.
+  static std::pair<Vec2, Vec2> CentreLimits(const Rect& map, float size, float aspectRatio);
 
   static inline Ref<CameraController> Instance;
   static inline Ref<Camera> Cam;

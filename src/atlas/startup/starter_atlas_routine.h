@@ -26,6 +26,7 @@ class StarterAtlasRoutine : public Component {
  private:
   static void Forget();
   void CheckAnimals(Reader& reader);
+  void CheckReach(const Reader& reader) const;
 
   std::vector<AnimalData> _animals;
 };

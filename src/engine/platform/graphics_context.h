@@ -31,6 +31,9 @@ class Surface {
   virtual bool IsQuiet() const { return false; }
 };
 
+// The shapes of screen, width over height, that every layout holds.
+inline constexpr float kNarrowestScreen = 4.f / 3, kWidestScreen = 20.f / 9;
+
 // The largest rectangle of the screen's shape, in the middle of a surface.
 inline Rect FitScreen(Vec2 screen, Vec2 surface) {
   const Vec2 size = glm::round(screen * std::min(surface.x / screen.x, surface.y / screen.y));

@@ -29,7 +29,7 @@ IVec2 FullScreenSize() {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Device().screenSize;
   const Vec2 display(mode.w, mode.h);
-  const Vec2 shape(std::clamp(display.x / display.y, 4.f / 3, 20.f / 9), 1);
+  const Vec2 shape(std::clamp(display.x / display.y, kNarrowestScreen, kWidestScreen), 1);
   return FitScreen(shape, {display.x, std::min(display.y, 1080.f)}).Size();
 }
 
