@@ -91,10 +91,8 @@ void Doorbell::Listen() {
     if (caller < 0) return;
     if (!IsOfThisUser(caller)) continue;
     const auto now = Clock::now();
-    if (!_answered || now - *_answered >= _merged) {
-      _answered = now;
-      _answer();
-    }
+    if (!_rung || now - *_rung >= _merged) _answer();
+    _rung = now;
     send(caller, &kHeard, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   }
 }
