@@ -74,9 +74,7 @@ class Nobody {
 
   explicit Nobody(const std::function<int()>& work) : _child(fork()) {
     if (_child != 0) return;
-    // A process that changes its user may no longer look at its own descriptors in /proc, unless it says so.
-    const bool became =
-        setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0;
+    const bool became = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
     _exit(became ? work() : 126);
   }
   Nobody(const Nobody&) = delete;
