@@ -29,8 +29,9 @@ std::optional<DataFolderClaim> Claim(const std::filesystem::path& folder) {
   try {
     return std::make_optional<DataFolderClaim>(folder);
   } catch (const DataFolderInUse& error) {
-    if (!app::Doorbell::Ring(folder)) throw;
-    throw DataFolderInUse(fmt::format("{}, and its window was brought to the front", error.what()));
+    const bool heard = app::Doorbell::Ring(folder);
+    throw DataFolderInUse(fmt::format("{}, {}", error.what(),
+                                      heard ? "and its window was brought to the front" : "and it does not answer"));
   }
 }
 

@@ -53,7 +53,8 @@ class DataFolderTest : public testing::Test {
   std::map<fs::path, Bytes> Files() const {
     std::map<fs::path, Bytes> files;
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
-      if (entry.is_regular_file()) files[entry] = ReadFile(entry);
+      // The lock that keeps a second copy out holds nothing.
+      if (entry.is_regular_file() && entry.path().filename() != ".lock") files[entry] = ReadFile(entry);
     }
     return files;
   }

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/data_folder_claim.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,8 @@ class OpenFile {
 };
 
 UnfinishedFile::UnfinishedFile(fs::path target) : _target(std::move(target)), _beside(PathBeside(_target)) {
+  // Before the folders are made, which would bring back a data folder that was removed.
+  CheckClaimed(_target);
   if (_target.has_parent_path()) fs::create_directories(_target.parent_path());
   SweepOnce(_target.parent_path());
   _file = std::make_unique<OpenFile>(_beside, O_WRONLY | O_CREAT | O_TRUNC);
@@ -100,6 +104,7 @@ void UnfinishedFile::Append(ByteView bytes) { _file->WriteAll(bytes); }
 
 void UnfinishedFile::Finish() {
   _file->Sync();
+  CheckClaimed(_target);
   fs::rename(_beside, _target);
 }
 

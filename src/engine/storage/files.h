@@ -15,6 +15,7 @@ std::optional<Bytes> TryReadFile(const std::filesystem::path& file);
 
 // Makes missing folders, writes beside the target, syncs and renames: whatever happens, the file is either the old
 // one or the new one, whole. What a killed run left unfinished goes with the next run's first write to that folder.
+// Nothing is written in a data folder whose claim does not hold (CheckClaimed).
 void WriteFile(const std::filesystem::path& file, ByteView bytes);
 
 class OpenFile;
