@@ -110,7 +110,7 @@ Rect SeenAt(const Animal& animal) { return SeenAt(animal.Trans->Require<Collider
 // "Button over Animal" for each button of the atlas that hides an animal other than the caught one.
 std::vector<std::string> Covered() {
   std::vector<std::string> covered;
-  for (const auto& button : FindNode("Interface")->GetAllInChildren<Button>()) {
+  for (const auto& button : FindAll<Button>()) {
     for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
       if (animal.get() != AnimalTracker::CatchedAnimal && SeenAt(*button).Overlaps(SeenAt(*animal))) {
         covered.push_back(button->GetNode().name + " over " + animal->Animalname);
@@ -186,11 +186,14 @@ TEST(AtlasLayoutTest, TheRequestHidesNoAnimalThatTheViewIsCloseEnoughToPhotograp
   }
 }
 
-TEST(AtlasOpeningTest, TheBackKeyDuringTheOpeningLeadsToTheFairgroundAndDoesNotCloseTheApp) {
-  play::Session session;
-  play::Play(session, "tap Atlas\nuntil scene Menu\nwait 1\nback\nuntil scene Tovalinka");
-  EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit")));
-  EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+TEST(AtlasOpeningTest, FromTheStartTheHomeButtonAndTheBackKeyLeadToTheFairgroundAndDoNotCloseTheApp) {
+  for (const char* way : {"back", "tap 0.056,0.1"}) {  // where the home button stands
+    SCOPED_TRACE(way);
+    play::Session session;
+    play::Play(session, fmt::format("tap Atlas\nuntil scene Menu\nwait 0.5\n{}\nuntil scene Tovalinka", way));
+    EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit")));
+    EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+  }
 }
 
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
