@@ -403,6 +403,33 @@ TEST_F(AtlasTest, AnswersTappedAfterTheWinningOneAreNotJudged) {
   }
 }
 
+TEST_F(AtlasTest, LeftEarlyTheTrayTakesItsAnswersAlongAndTheMapsButtonsComeAsItGoes) {
+  Node& panel = *FindNode("Answers");
+  Animator& tray = panel.Require<Animator>();
+  const auto answers = [&] {
+    return std::ranges::count_if(panel.Children(), [](const auto& child) {
+      return child->IsActiveSelf() && child->name.starts_with(Minigames::ANSWERPREFIX);
+    });
+  };
+  for (const auto& [activity, way] : {std::pair{"Food", "tap Back"}, {"Gallery", "back"}}) {
+    SCOPED_TRACE(activity);
+    Visit("Hare");
+    session.TapWhenFree(activity);
+    session.Wait(2);  // as long as the way in holds touches back
+    const auto shown = answers();
+    Play(way);
+    for (int frame = 0; !tray.CurrentState().IsName("Away"); ++frame) {
+      ASSERT_LT(frame, 60) << "the tray stays";
+      EXPECT_EQ(answers(), shown) << frame;
+      EXPECT_FALSE(FindNode("MapControls")) << frame;
+      session.Step();
+    }
+    session.Step();
+    EXPECT_TRUE(FindNode("MapControls")) << "a frame after the tray";
+    AtlasBot::AwaitMap(session);
+  }
+}
+
 TEST_F(AtlasTest, AWinDoesNotCloseWhatIsStartedAfterIt) {
   Visit("Hare");
   session.TapWhenFree("Tracks");

@@ -68,7 +68,9 @@ class Minigames : public Component {
   void ReturnToMap();
   void Populate(int count);
   void AnswerCleanup();
+  bool IsTrayUp() const;
   void ShowAnswersPanel(bool show);
+  Task<> PutAwayAnswers();
 
   void Ask(std::string_view question, const std::vector<std::shared_ptr<Sprite>>& pictures);
   void ShuffleObjects();
@@ -95,6 +97,7 @@ class Minigames : public Component {
   int FoodCounter = 0;                        // right picks still needed
   ScopedTask TimedLaunchRoutine;              // the end of an exit
   ScopedTask _exitAfterWin;
+  ScopedTask _puttingAway;
   ScopedTask _loadingPhotos;
 
   std::vector<Ref<Node>> WaterEnv;
