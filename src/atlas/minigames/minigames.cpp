@@ -106,18 +106,17 @@ void Minigames::AnswerCleanup() {
   GalleryPhotos = {};
 }
 
-bool Minigames::IsTrayUp() const { return AnswerContainer->Require<Animator>().CurrentState().IsName("QuizAppear"); }
-
 void Minigames::ShowAnswersPanel(bool show) {
   // A tray that has left already would jump back up to leave again.
-  if (!show && !IsTrayUp()) return;
+  if (!show && !_trayUp) return;
+  _trayUp = show;
   AnswerContainer->Require<Animator>().Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
 }
 
 void Minigames::GetAnswerAction(int x) {
   // The answers that leave with the tray take no more picks: after a win the animal would shake its head at the
   // child in the middle of its joy.
-  if (!IsTrayUp()) return;
+  if (!_trayUp) return;
   if (Current == EGame::GalleryThumb) {
     OpenPicture(x);
   } else if (Current == EGame::Steps) {

@@ -68,7 +68,6 @@ class Minigames : public Component {
   void ReturnToMap();
   void Populate(int count);
   void AnswerCleanup();
-  bool IsTrayUp() const;
   void ShowAnswersPanel(bool show);
   Task<> PutAwayAnswers();
 
@@ -98,6 +97,7 @@ class Minigames : public Component {
   ScopedTask TimedLaunchRoutine;              // the end of an exit
   ScopedTask _exitAfterWin;
   ScopedTask _puttingAway;
+  bool _trayUp = false;  // from the moment it is sent up or away, for the animator takes it up in its next frame
   ScopedTask _loadingPhotos;
 
   std::vector<Ref<Node>> WaterEnv;
