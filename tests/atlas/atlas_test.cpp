@@ -355,7 +355,12 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
 }
 
 TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
-  const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
+  const auto bursts = FindNode("Confetti")->GetAllInChildren<ParticleSystem>(true);
+  const auto paper = [&] {
+    int count = 0;
+    for (const auto& burst : bursts) count += burst->Count();
+    return count;
+  };
   Animator& tray = FindNode("Answers")->Require<Animator>();
   float shortest = 1e9f;
   for (const char* quiz : {"Food", "Tracks"}) {
@@ -373,11 +378,11 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
     while (!FindNode("MapControls")) {
       session.Step();
       celebrated += 1 / 60.f;
-      if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
+      if (celebrated < spoken) EXPECT_GT(paper(), 90) << celebrated;
     }
     EXPECT_GE(celebrated, spoken);
     shortest = std::min(shortest, celebrated);
-    EXPECT_EQ(confetti.Count(), 0);
+    EXPECT_EQ(paper(), 0);
     EXPECT_TRUE(tray.CurrentState().IsName("Away"));
     EXPECT_FALSE(Named("Hare").RibbonVisible);
     AtlasBot::AwaitMap(session);
@@ -385,6 +390,29 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
   // Whichever praise is picked, in either language.
   for (const char* praise : {"ApproveEng_1", "ApproveEng_2", "ApproveRus_1", "ApproveRus_2"}) {
     EXPECT_LT(LengthOf(praise), shortest) << praise;
+  }
+}
+
+TEST_F(AtlasTest, TheConfettiFliesClearOfTheRejoicingAnimal) {
+  const auto bursts = FindNode("Confetti")->GetAllInChildren<ParticleSystem>(true);
+  for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+    SCOPED_TRACE(animal->Animalname);
+    Visit(animal->Animalname);
+    session.TapWhenFree("Food");
+    Pick({0, 1, 2});
+    const Renderer& figure = animal->Trans->Child(0).Require<Renderer>();
+    int flying = 0;
+    for (int frame = 0; !FindNode("MapControls"); ++frame) {
+      ASSERT_LT(frame, 600) << "the map never came back";
+      session.Step();
+      for (const auto& burst : bursts) {
+        if (burst->Count() == 0) continue;
+        ++flying;
+        EXPECT_FALSE(burst->Bounds().Overlaps(figure.Bounds())) << burst->GetNode().name << " in frame " << frame;
+      }
+    }
+    EXPECT_GT(flying, 100);
+    AtlasBot::AwaitMap(session);
   }
 }
 
