@@ -122,7 +122,8 @@ std::vector<std::string> Covered() {
 
 TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
   std::vector<Vec2> openingEnds;
-  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+  // From 4:3 by 16:10, 16:9 and 2:1 to 20:9.
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1440, 900), IVec2(1280, 720), IVec2(1440, 720), IVec2(1600, 720)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     play::Session session({.size = size});
     play::Play(session, "open Atlas");
