@@ -110,7 +110,7 @@ Rect SeenAt(const Animal& animal) { return SeenAt(animal.Trans->Require<Collider
 // "Button over Animal" for each button of the atlas that hides an animal other than the caught one.
 std::vector<std::string> Covered() {
   std::vector<std::string> covered;
-  for (const auto& button : FindNode("Interface")->GetAllInChildren<Button>()) {
+  for (const auto& button : FindAll<Button>()) {
     for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
       if (animal.get() != AnimalTracker::CatchedAnimal && SeenAt(*button).Overlaps(SeenAt(*animal))) {
         covered.push_back(button->GetNode().name + " over " + animal->Animalname);
@@ -122,7 +122,8 @@ std::vector<std::string> Covered() {
 
 TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
   std::vector<Vec2> openingEnds;
-  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+  // From 4:3 by 16:10, 16:9 and 2:1 to 20:9.
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1440, 900), IVec2(1280, 720), IVec2(1440, 720), IVec2(1600, 720)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     play::Session session({.size = size});
     play::Play(session, "open Atlas");
@@ -186,11 +187,14 @@ TEST(AtlasLayoutTest, TheRequestHidesNoAnimalThatTheViewIsCloseEnoughToPhotograp
   }
 }
 
-TEST(AtlasOpeningTest, TheBackKeyDuringTheOpeningLeadsToTheFairgroundAndDoesNotCloseTheApp) {
-  play::Session session;
-  play::Play(session, "tap Atlas\nuntil scene Menu\nwait 1\nback\nuntil scene Tovalinka");
-  EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit")));
-  EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+TEST(AtlasOpeningTest, FromTheStartTheHomeButtonAndTheBackKeyLeadToTheFairgroundAndDoNotCloseTheApp) {
+  for (const char* way : {"back", "tap 0.056,0.1"}) {  // where the home button stands
+    SCOPED_TRACE(way);
+    play::Session session;
+    play::Play(session, fmt::format("tap Atlas\nuntil scene Menu\nwait 0.5\n{}\nuntil scene Tovalinka", way));
+    EXPECT_THAT(session.Lines(), testing::Not(testing::Contains("quit")));
+    EXPECT_TRUE(UiControllerQuov::ScreensStack().empty());
+  }
 }
 
 TEST_F(AtlasTest, EveryAnimalCanBeWonAndEverySoundItAsksForExists) {
@@ -352,7 +356,12 @@ TEST_F(AtlasTest, OnlyTheThirdRightFoodWins) {
 }
 
 TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap) {
-  const ParticleSystem& confetti = *FindNode("Confetti")->GetInChildren<ParticleSystem>(true);
+  const auto bursts = FindNode("Confetti")->GetAllInChildren<ParticleSystem>(true);
+  const auto paper = [&] {
+    int count = 0;
+    for (const auto& burst : bursts) count += burst->Count();
+    return count;
+  };
   Animator& tray = FindNode("Answers")->Require<Animator>();
   float shortest = 1e9f;
   for (const char* quiz : {"Food", "Tracks"}) {
@@ -370,11 +379,11 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
     while (!FindNode("MapControls")) {
       session.Step();
       celebrated += 1 / 60.f;
-      if (celebrated < spoken) EXPECT_GT(confetti.Count(), 45) << celebrated;
+      if (celebrated < spoken) EXPECT_GT(paper(), 90) << celebrated;
     }
     EXPECT_GE(celebrated, spoken);
     shortest = std::min(shortest, celebrated);
-    EXPECT_EQ(confetti.Count(), 0);
+    EXPECT_EQ(paper(), 0);
     EXPECT_TRUE(tray.CurrentState().IsName("Away"));
     EXPECT_FALSE(Named("Hare").RibbonVisible);
     AtlasBot::AwaitMap(session);
@@ -382,6 +391,29 @@ TEST_F(AtlasTest, AWinIsCelebratedWhileItsPraiseLastsAndLeavesNothingOverTheMap)
   // Whichever praise is picked, in either language.
   for (const char* praise : {"ApproveEng_1", "ApproveEng_2", "ApproveRus_1", "ApproveRus_2"}) {
     EXPECT_LT(LengthOf(praise), shortest) << praise;
+  }
+}
+
+TEST_F(AtlasTest, TheConfettiFliesClearOfTheRejoicingAnimal) {
+  const auto bursts = FindNode("Confetti")->GetAllInChildren<ParticleSystem>(true);
+  for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+    SCOPED_TRACE(animal->Animalname);
+    Visit(animal->Animalname);
+    session.TapWhenFree("Food");
+    Pick({0, 1, 2});
+    const Renderer& figure = animal->Trans->Child(0).Require<Renderer>();
+    int flying = 0;
+    for (int frame = 0; !FindNode("MapControls"); ++frame) {
+      ASSERT_LT(frame, 600) << "the map never came back";
+      session.Step();
+      for (const auto& burst : bursts) {
+        if (burst->Count() == 0) continue;
+        ++flying;
+        EXPECT_FALSE(burst->Bounds().Overlaps(figure.Bounds())) << burst->GetNode().name << " in frame " << frame;
+      }
+    }
+    EXPECT_GT(flying, 100);
+    AtlasBot::AwaitMap(session);
   }
 }
 
@@ -396,6 +428,33 @@ TEST_F(AtlasTest, AnswersTappedAfterTheWinningOneAreNotJudged) {
     Play("tap answer_5\nwait 0.1\ntap answer_4");  // while the tray leaves
     EXPECT_FALSE(session.Printed("sound animal_high/No", won));
     EXPECT_TRUE(FindNode("answer_5"));
+    AtlasBot::AwaitMap(session);
+  }
+}
+
+TEST_F(AtlasTest, LeftEarlyTheTrayTakesItsAnswersAlongAndTheMapsButtonsComeAsItGoes) {
+  Node& panel = *FindNode("Answers");
+  Animator& tray = panel.Require<Animator>();
+  const auto answers = [&] {
+    return std::ranges::count_if(panel.Children(), [](const auto& child) {
+      return child->IsActiveSelf() && child->name.starts_with(Minigames::ANSWERPREFIX);
+    });
+  };
+  for (const auto& [activity, way] : {std::pair{"Food", "tap Back"}, {"Gallery", "back"}}) {
+    SCOPED_TRACE(activity);
+    Visit("Hare");
+    session.TapWhenFree(activity);
+    session.Wait(2);  // as long as the way in holds touches back
+    const auto shown = answers();
+    Play(way);
+    for (int frame = 0; !tray.CurrentState().IsName("Away"); ++frame) {
+      ASSERT_LT(frame, 60) << "the tray stays";
+      EXPECT_EQ(answers(), shown) << frame;
+      EXPECT_FALSE(FindNode("MapControls")) << frame;
+      session.Step();
+    }
+    session.Step();
+    EXPECT_TRUE(FindNode("MapControls")) << "a frame after the tray";
     AtlasBot::AwaitMap(session);
   }
 }

@@ -70,6 +70,7 @@ void Minigames::BlockInput(float seconds) {
 bool Minigames::SwitchTo(EGame game, int answerCount) {
   if (Current == game) return false;
   _exitAfterWin.Cancel();
+  _puttingAway.Cancel();
   AnswerCleanup();
   SetCurrent(game);
   Populate(answerCount);
@@ -106,16 +107,16 @@ void Minigames::AnswerCleanup() {
 }
 
 void Minigames::ShowAnswersPanel(bool show) {
-  Animator& tray = AnswerContainer->Require<Animator>();
   // A tray that has left already would jump back up to leave again.
-  if (!show && !tray.CurrentState().IsName("QuizAppear")) return;
-  tray.Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
+  if (!show && !_trayUp) return;
+  _trayUp = show;
+  AnswerContainer->Require<Animator>().Play(show ? "QuizAppear" : "QuizDisAppear", 0, 0);
 }
 
 void Minigames::GetAnswerAction(int x) {
-  // A quiz that is won takes no more picks from the answers that leave with the tray: the animal would shake its
-  // head at the child in the middle of its joy.
-  if (_exitAfterWin.IsRunning()) return;
+  // The answers that leave with the tray take no more picks: after a win the animal would shake its head at the
+  // child in the middle of its joy.
+  if (!_trayUp) return;
   if (Current == EGame::GalleryThumb) {
     OpenPicture(x);
   } else if (Current == EGame::Steps) {
@@ -131,8 +132,6 @@ void Minigames::ExitGames(bool withZoom) {
     LeaveSafari();
   } else if (!IsIdle() && Current != EGame::GalleryOne) {
     _exitAfterWin.Cancel();
-    AnswerCleanup();
-    ShowAnswersPanel(false);
     UI::Show(UI::MinigameUI, false);
     ReturnToMap();
     AnimalTracker::BackKeyZoomsOut();
@@ -147,8 +146,17 @@ void Minigames::ReturnToMap() {
   MapController::Instance->GestureInputEnable(false);
   MapController::Instance->GestureInputEnable(true, kExitSeconds);
   UI::Show(UI::BackButtonUI, false);
-  UI::Show(UI::MainUI, true);
+  _puttingAway = Start(*this, PutAwayAnswers());
   TimedLaunchRoutine = Start(*this, After(kExitSeconds, [] { SetCurrent(EGame::None); }));
+}
+
+// The answers leave with the tray, and the map's buttons come back as it goes out of sight: neither an empty tray nor
+// one under the map's buttons is left over the map.
+Task<> Minigames::PutAwayAnswers() {
+  ShowAnswersPanel(false);
+  co_await Until([this] { return AnswerContainer->Require<Animator>().CurrentState().IsName("Away"); });
+  AnswerCleanup();
+  UI::Show(UI::MainUI, true);
 }
 
 }  // namespace Atlas

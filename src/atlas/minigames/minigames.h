@@ -69,6 +69,7 @@ class Minigames : public Component {
   void Populate(int count);
   void AnswerCleanup();
   void ShowAnswersPanel(bool show);
+  Task<> PutAwayAnswers();
 
   void Ask(std::string_view question, const std::vector<std::shared_ptr<Sprite>>& pictures);
   void ShuffleObjects();
@@ -95,6 +96,8 @@ class Minigames : public Component {
   int FoodCounter = 0;                        // right picks still needed
   ScopedTask TimedLaunchRoutine;              // the end of an exit
   ScopedTask _exitAfterWin;
+  ScopedTask _puttingAway;
+  bool _trayUp = false;  // from the moment it is sent up or away, for the animator takes it up in its next frame
   ScopedTask _loadingPhotos;
 
   std::vector<Ref<Node>> WaterEnv;

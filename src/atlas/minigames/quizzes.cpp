@@ -7,12 +7,17 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 
 namespace Atlas {
 namespace {
+
+// The bursts' distance from the animal as it is drawn at the win: half the largest piece of confetti, turned on its
+// corner, and as far as a drawing sways out while the animal rejoices.
+constexpr float kClear = 0.6f + 0.8f;
 
 // A copy of a taken answer shrinks away over the row, which closes up at once, so that no touch lands in a row
 // that is still moving. The copy lets touches through to the answer that takes its place.
@@ -72,10 +77,16 @@ void Minigames::Judge(int answer, const char* reaction, bool wins) {
   _exitAfterWin = Start(*this, After(2, [this] { ExitGames(true); }));
 }
 
+// Its two bursts go off on either side of the animal, and fly away from it.
 void Minigames::Confetti() {
   LogInfo("Confetti");
   Node& confetti = ConfettiAnimator->GetNode();
   confetti.SetPosition(Vec3(CameraController::ViewCentre(), confetti.Position().z));
+  const Rect drawn = Animal::ActiveVal->Trans->Child(0).Require<Renderer>().Bounds();
+  for (const auto& [side, x] : {std::pair{"Left", drawn.Min().x - kClear}, {"Right", drawn.Max().x + kClear}}) {
+    Node& burst = *confetti.Find(side);
+    burst.SetPosition(Vec3(x, drawn.Center().y, burst.Position().z));
+  }
   ConfettiAnimator->Play("small bang", 0, 0);
   UI::TryPlayFX("ui", fmt::format("Approve{}_{}", IsEnglish() ? "Eng" : "Rus", RandomRange(0, 2) + 1));
 }

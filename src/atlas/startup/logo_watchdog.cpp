@@ -31,10 +31,10 @@ void LogoWatchdog::Describe(Type<LogoWatchdog>& type) {
 }
 
 // Until the map is handed over, nothing of the atlas answers the back key, which would otherwise close the whole app.
-// It leads back to the fairground, as the home button does once it is there.
+// It leads back to the fairground, as the home button does, which is there from the start.
 void LogoWatchdog::OnCreate() {
-  Use<BackKey>().Listen(*this, BackRank::Game, [this] {
-    if (const auto home = GamePanels->GetInChildren<Tintwork::BackToTovalinka>(true)) home->OnClick();
+  Use<BackKey>().Listen(*this, BackRank::Game, [] {
+    if (const auto home = FindFirst<Tintwork::BackToTovalinka>()) home->OnClick();
   });
 }
 

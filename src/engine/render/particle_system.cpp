@@ -1,6 +1,8 @@
 #include "engine/render/particle_system.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/type.h"
@@ -163,6 +165,21 @@ void ParticleSystem::Draw(DrawList& list) {
     list.AddQuad(sprite->texture.get(), sprite->Bounds(), sprite->Uv(),
                  particle.color.WithAlpha(particle.color.a * FactorAt(alphaOverLife, time)));
   }
+}
+
+Rect ParticleSystem::LocalBounds() const {
+  if (_particles.empty()) return {};
+  const Node& node = GetNode();
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Particle& particle : _particles) {
+    const Vec2 at(worldSpace ? node.ToLocal(particle.position) : particle.position);
+    const float size = particle.size * FactorAt(sizeOverLife, particle.age / particle.lifetime);
+    const float reach = glm::root_two<float>() / 2 * size / (worldSpace ? std::abs(node.Scale().y) : 1);
+    low = glm::min(low, at - reach);
+    high = glm::max(high, at + reach);
+  }
+  return Rect::Between(low, high);
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class ParticleSystem : public Renderer {
   int Count() const { return static_cast<int>(_particles.size()); }
 
   void Draw(DrawList& list) override;
+  // Around the living particles, however they are turned.
+  Rect LocalBounds() const override;
 
   // Each Vec2 but `area` and `gravity` is a range, from which every particle draws its own number.
   std::vector<std::shared_ptr<Sprite>> sprites;

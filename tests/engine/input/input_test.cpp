@@ -152,6 +152,11 @@ TEST_F(InputTest, TheInterfaceShieldsTheWorld) {
   EXPECT_THAT(map.Take(), ::testing::Contains("click"));
   EXPECT_THAT(recognised, ElementsAre("tap"));
   EXPECT_EQ(last.picked->name, "Body");
+
+  // The same finger again, now beginning on the interface: its tap on the world is over and forgotten.
+  Slide(kOnPanel, kOnGrass);
+  Release(kOnGrass);
+  EXPECT_THAT(recognised, ElementsAre("tap"));
 }
 
 TEST_F(InputTest, SwitchingGesturesOffEndsTheDragForGood) {

@@ -16,6 +16,8 @@ TEST_F(Particles, ABurstFliesPlaysUntilItsLastParticleIsGoneAndRestartsWithItsNo
   EXPECT_EQ(system.Count(), 5);
   EXPECT_TRUE(system.IsPlaying());
   EXPECT_EQ(Screen().At(150, 100), kRed);
+  EXPECT_NEAR(system.Bounds().Center().x, 150, 2);
+  EXPECT_NEAR(system.Bounds().width, 10 * std::sqrt(2.f), 0.01f);  // as a particle turns
   Wait(0.6f);
   EXPECT_FALSE(system.IsPlaying());
 
