@@ -53,6 +53,8 @@ void RegisterTypes(TypeRegistry& types) {
                             "FinishWordparts", "WordPartsLayer"}) {
     SortingLayer::Declare(layer, ++rank);
   }
+  // Below every renderer's own layer: within a creature, a part so drawn is behind its carrier.
+  SortingLayer::Declare("BehindCarrier", -1);
   RegisterActions(types);
   types.Add<ActionAnimationController, AlbomButtonStat, AlbomController, AlbomFsmSender, AlbomPopup,
             AnimationEventHelper, BannerManager, ButtonAudioController, ButtonStat, CameraController, CameraScaler,

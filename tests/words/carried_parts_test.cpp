@@ -1,14 +1,21 @@
 // The parts that creatures carry stay in sight: none hides another, and none covers the word's label or its board.
+// No part is drawn over a creature's face, and the hint's part flies over the parts on the floor but past those that
+// creatures hold.
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/views.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/storage/settings_store.h"
 #include "play/bots/words_bot.h"
 #include "words/creatures/creature_controller.h"
+#include "words/creatures/word_part_floor.h"
 #include "words/edition.h"
 #include "words/screen_cases.h"
 #include "words/word_model/word_generator.h"
+#include "words/word_model/word_part_acceptor.h"
 
 namespace Vyx::Puzzle {
 namespace {
@@ -28,6 +35,8 @@ float SeenShare(const Rect& card, const std::vector<Rect>& others) {
   return static_cast<float>(seen) / (kSteps * kSteps);
 }
 
+constexpr float kSeen = 0.9f;  // of a face, or of a part held up, that no part in front may hide more of
+
 // Looks at the carried parts after every frame, and keeps the worst it saw.
 class CarriedParts : public Service {
  public:
@@ -43,6 +52,7 @@ class CarriedParts : public Service {
       if (part && part->GetNode().IsInside(creature->GetNode()))
         cards.emplace_back(part->Name(), Drawn(*part->GetNode().Find("Tile")));
     }
+    LookAtFacesAndFlight();
     const auto board = FindNode("Stage/Board");
     const auto label = FindNode("LableBone");
     for (const auto& [name, card] : cards) {
@@ -59,6 +69,47 @@ class CarriedParts : public Service {
         overLabelOrBoard = fmt::format("{} at {:.1f} s", name, GameTime());
     }
   }
+
+  bool lookAtFaces = true;
+  std::string overFace;  // the first part drawn over a creature's face
+  std::string flight;    // the first fault of the hint's part in flight
+
+ private:
+  void LookAtFacesAndFlight() {
+    const auto hint = FindFirst<WordPartFloor>();
+    if (!hint) return;
+    std::map<const Renderer*, size_t> order;
+    for (const auto& renderer : InDrawingOrder(*Camera::Main())) order.emplace(renderer.Get(), order.size());
+    const auto place = [&](const Node& node) { return order.at(&node.Require<Renderer>()); };
+    const auto flying = hint->Shown();
+    const auto inHand = [&](const MovableObject& part) {
+      return part.GetNode().GetInChildren<Sorted>()->sortingLayer == SortingLayer::Named("WordPartsLayer");
+    };
+    const auto creatures = FindAll<CreatureController>();
+    for (const auto& part : FindAll<MovableObject>()) {
+      const Node& tile = *part->GetNode().Find("Tile");
+      const Rect card = Drawn(tile);
+      if (part == flying) {
+        for (const auto& other : FindAll<MovableObject>()) {
+          const Node& otherTile = *other->GetNode().Find("Tile");
+          if (other == part || inHand(*other) || !Drawn(otherTile).Overlaps(card)) continue;
+          // Parts held side by side may touch at their edges, as the parts at rest do.
+          const auto carrier = other->GetNode().GetInParents<CreatureController>();
+          if (flight.empty() &&
+              ((carrier && SeenShare(Drawn(otherTile), {card}) < kSeen) || place(otherTile) > place(tile)))
+            flight = fmt::format("{} {} {} at {:.1f} s", part->Name(), carrier ? "across" : "under", other->Name(),
+                                 GameTime());
+        }
+      } else if (inHand(*part) || part->GetNode().GetInParents<WordPartAcceptor>()) {
+        continue;  // the child's to move, and the word's
+      }
+      for (const auto& creature : creatures) {
+        const Node& body = creature->GetNode().GetInChildren<SkeletonRenderer>()->GetNode();
+        if (lookAtFaces && overFace.empty() && place(tile) > place(body) && SeenShare(creature->Face(), {card}) < kSeen)
+          overFace = fmt::format("{} over {} at {:.1f} s", part->Name(), creature->Name(), GameTime());
+      }
+    }
+  }
 };
 
 class CarriedPartsTest : public OnEveryScreen {};
@@ -67,7 +118,7 @@ class CarriedPartsTest : public OnEveryScreen {};
 // the fetching of parts dropped on the floor, to its end. The second level is one of the edition's longest words,
 // which crowd the floor the most.
 TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
-  const CarriedParts& watch = Use<CarriedParts>();
+  CarriedParts& watch = Use<CarriedParts>();
   const auto& words = FindFirst<WordGenerator>()->Words();
   const int longest = std::ranges::max(words, {}, &Word::WordPartsCount).WordPartsCount;
   for (int level = 0; level < 2; ++level) {
@@ -78,7 +129,9 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
       if (word.WordPartsCount < longest) Settings().SetInt(word.WordName, 1);
     }
     session.Wait(120);
-    // Each part dropped somewhere on the floor, and fetched by a creature that leaves its own place for it.
+    // Each part dropped somewhere on the floor, and fetched by a creature that leaves its own place for it. One that
+    // comes for a part may yet stand behind another that holds one up, so faces are looked at only before and after.
+    watch.lookAtFaces = false;
     const auto parts = FindAll<MovableObject>();
     for (size_t i = 0; i < parts.size(); ++i) {
       play::WordsBot::PickUp(session, parts[i]);
@@ -87,10 +140,13 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
       session.WaitUntil("the part to be fetched",
                         [&] { return parts[i]->GetNode().GetInParents<CreatureController>() != nullptr; });
     }
+    watch.lookAtFaces = true;
     play::Solve(session, 1);
   }
   EXPECT_GE(watch.leastSeen, 0.8f) << watch.leastSeenWhen;
   EXPECT_EQ(watch.overLabelOrBoard, "");
+  EXPECT_EQ(watch.overFace, "");
+  EXPECT_EQ(watch.flight, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CarriedPartsTest, EveryScreenCase(), NameOf);

@@ -47,23 +47,31 @@ void Collect(const Node& node, const Camera* camera, std::vector<Entry>& entries
   entries.push_back(std::move(whole));
 }
 
-void Draw(std::vector<Entry>& entries, DrawList& list) {
+template <class Visit>
+void InOrder(std::vector<Entry>& entries, const Visit& visit) {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.place < b.place; });
   for (Entry& entry : entries) {
     if (Renderer* renderer = entry.renderer) {
-      list.SetTransform(renderer->GetNode().WorldMatrix());
-      list.SetMaterial(renderer->material.get());
-      Guarded(renderer, [&] { renderer->Draw(list); });
+      visit(*renderer);
     } else {
-      Draw(entry.members, list);
+      InOrder(entry.members, visit);
     }
   }
 }
 
-void DrawScenes(const Camera* camera, DrawList& list) {
+template <class Visit>
+void VisitScenes(const Camera* camera, const Visit& visit) {
   std::vector<Entry> entries;
   for (const auto& root : Use<Scenes>().OwnedRoots()) Collect(*root, camera, entries);
-  Draw(entries, list);
+  InOrder(entries, visit);
+}
+
+void DrawScenes(const Camera* camera, DrawList& list) {
+  VisitScenes(camera, [&](Renderer& renderer) {
+    list.SetTransform(renderer.GetNode().WorldMatrix());
+    list.SetMaterial(renderer.material.get());
+    Guarded(&renderer, [&] { renderer.Draw(list); });
+  });
 }
 
 }  // namespace
@@ -75,6 +83,12 @@ DrawList ViewOf(const Camera& camera) {
     list.background = camera.target ? camera.background : camera.background.WithAlpha(1);
   DrawScenes(&camera, list);
   return list;
+}
+
+std::vector<Ref<const Renderer>> InDrawingOrder(const Camera& camera) {
+  std::vector<Ref<const Renderer>> order;
+  VisitScenes(&camera, [&](const Renderer& renderer) { order.emplace_back(renderer); });
+  return order;
 }
 
 DrawList ViewOfOverlays() {

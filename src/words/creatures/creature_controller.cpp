@@ -1,9 +1,11 @@
 #include "words/creatures/creature_controller.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "words/creatures/movement_controller.h"
 #include "words/word_animation/animation_waits.h"
 #include "words/word_animation/creature_animation_controller.h"
@@ -20,6 +22,34 @@ void CreatureController::OnCreate() {
   SceneObject::OnCreate();
   _movementController = Require<MovementController>();
   _animationController = GetNode().GetInChildren<CreatureAnimationController>();
+}
+
+Rect CreatureController::Face() const {
+  const auto drawn = GetNode().GetInChildren<SkeletonRenderer>();
+  const Skeleton& skeleton = drawn->GetSkeleton();
+  Vec2 low(std::numeric_limits<float>::max()), high = -low;
+  for (const char* part : {"eyes", "mouth"}) {
+    const size_t slot = skeleton.GetRig().FindSwitchedSlot(part).value();
+    if (const Attachment* shown = skeleton.AttachmentOf(slot)) {
+      for (const Vec2 vertex : skeleton.WorldVertices(slot, *shown)) {
+        const Vec2 point(drawn->GetNode().ToWorld(Vec3(vertex, 0)));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+      }
+    }
+  }
+  return low.x > high.x ? Rect() : Rect::Between(low, high);
+}
+
+// A part in its paws settles onto the holding point, and is drawn over its paws, but behind it while any of the part
+// is as low as its eyes or mouth: so the part that it lifts from the floor rises behind its face.
+void CreatureController::OnLateUpdate() {
+  const auto part = AttachedMovableObject;
+  if (!part || !part->GetNode().IsInside(Root())) return;
+  constexpr float kSettle = 8;  // a share of the way for each second
+  Node& node = part->GetNode();
+  node.SetLocalPosition(Lerp(node.LocalPosition(), Vec3(0), 1 - std::exp(-kSettle * DeltaTime())));
+  part->ChangeLayer(part->Bounds().y < Face().Max().y ? "BehindCarrier" : "CreaturesLayer");
 }
 
 void CreatureController::Flag(std::string_view name, bool value) const { _animationController->SetFlag(name, value); }

@@ -20,6 +20,8 @@ class CreatureController : public SceneObject, public IRestartable {
   // Where a carried part hangs.
   Node& Root() const { return *_letterRoot; }
   CreatureAnimationController& Animation() const { return *_animationController; }
+  // The box around its eyes and mouth in the world, as they are drawn now.
+  Rect Face() const;
 
   // Takes on TargetLetter. For two seconds from then, StartMove is ignored.
   void Init();
@@ -45,6 +47,7 @@ class CreatureController : public SceneObject, public IRestartable {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   void Begin(Task<> errand);

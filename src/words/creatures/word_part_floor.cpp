@@ -72,11 +72,34 @@ Task<> WordPartFloor::TutorMove(Ref<MovableObject> part, Ref<CreatureController>
   node.SetRotation(kNoRotation);
   node.SetLocalScale(Vec3(1));
   part->SetMoEnable(false);
+  part->ChangeLayer("WordPartsLayer");  // over the parts on the floor, as one in the child's hand
 
-  co_await TweenMove(node, RightSlot(*part, _wordPartAcceptors)->GetNode().Position(), _rangeSpeed).With(Ease::Linear);
+  const Vec3 home = creature->Root().Position();
+  co_await Fly(*part, RightSlot(*part, _wordPartAcceptors)->GetNode().Position(), _rangeSpeed, false);
   co_await Seconds(_timeInSlot);
-  co_await TweenMove(node, creature->Root().Position(), _rangeSpeed).BySpeed().With(Ease::Linear);
+  co_await Fly(*part, home, _rangeSpeed, true);
   Reset();
+}
+
+// Up from a creature's paws to above every part that the others hold, and across to the slot only from there; the
+// way back is the same, the other way round. So it passes none of those parts.
+Task<> WordPartFloor::Fly(const MovableObject& part, Vec3 to, float pace, bool bySpeed) const {
+  constexpr float kGap = 0.1f;
+  Node& node = part.GetNode();
+  const Vec3 from = node.Position();
+  const bool up = to.y > from.y;
+  float clear = std::min(from.y, to.y);
+  for (const auto& other : _movableObjects) {
+    if (other != &part && other->GetNode().GetInParents<CreatureController>())
+      clear = std::max(clear, other->Bounds().Max().y + part.Bounds().height / 2 + kGap);
+  }
+  const Vec3 turn(up ? from.x : to.x, std::min(clear, std::max(from.y, to.y)), 0);
+  const float first = glm::distance(from, turn), whole = first + glm::distance(turn, to);
+  const float share = whole > 0 ? first / whole : 0;
+  for (const auto& [point, seconds] : {std::pair(turn, pace * share), std::pair(to, pace * (1 - share))}) {
+    const Tween flight = TweenMove(node, point, bySpeed ? pace : seconds).With(Ease::Linear);
+    co_await (bySpeed ? flight.BySpeed() : flight);
+  }
 }
 
 void WordPartFloor::Reset() {
@@ -85,6 +108,7 @@ void WordPartFloor::Reset() {
   const auto creature = std::exchange(_creature, nullptr);
   if (!part || !creature || part->IsDestroyed() || creature->IsDestroyed()) return;
   part->SetMoEnable(true);
+  part->ChangeLayer("CreaturesLayer");
   part->GetNode().SetParent(&creature->Root());
   part->GetNode().SetLocalPosition(Vec3(0));
   creature->MoveAfterTutor();

@@ -23,6 +23,8 @@ class WordPartFloor : public SceneObject, public IRestartable {
   void Stop();
   void Disable() { Stop(); }
   void OnRestart() override { Stop(); }
+  // The part in flight, if one is.
+  Ref<MovableObject> Shown() const { return _movableObject; }
 
  protected:
   void OnStart() override;
@@ -32,6 +34,8 @@ class WordPartFloor : public SceneObject, public IRestartable {
   Task<> Repeat();
   Task<> FingerBang();
   Task<> TutorMove(Ref<MovableObject> part, Ref<CreatureController> creature);
+  // In `pace` seconds, or at `pace` units a second.
+  Task<> Fly(const MovableObject& part, Vec3 to, float pace, bool bySpeed) const;
   void Reset();
   Vec3 GetArrowPos() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/type.h"
 #include "engine/core/waits.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/layer.h"
 #include "launcher/shell/stat_sender.h"
 #include "words/play_field/sorting_layer_handler.h"
@@ -31,6 +32,8 @@ void MovableObject::OnCreate() {
   GetNode().GetInChildren<Sorted>()->sortingOrder = 1;
   Start(*this, After(2, [this] { _blockOnStart = false; }));
 }
+
+Rect MovableObject::Bounds() const { return GetNode().GetInChildren<SpriteRenderer>()->Bounds(); }
 
 void MovableObject::OnReject() {
   StatSender::SendEvent((_taken ? "Words_GetPartFromHand" : "Words_GetPartFromFloor") + Name());

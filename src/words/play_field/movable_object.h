@@ -18,6 +18,8 @@ class MovableObject : public SceneObject, public IRestartable {
   static void Describe(Type<MovableObject>& type);
 
   float StayDellay() const { return _stayDellay; }
+  // The box around its tile in the world, as drawn.
+  Rect Bounds() const;
   // Where a creature stands to lift it from the floor, and to take it from above.
   Vec3 DownTakePos() const { return _downTakePosition ? _downTakePosition->Position() : Vec3(0); }
   Vec3 UpTakePos() const { return _upTakePosition ? _upTakePosition->Position() : Vec3(0); }
