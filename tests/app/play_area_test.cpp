@@ -105,7 +105,7 @@ class PlayAreaTest : public testing::TestWithParam<std::tuple<std::string, IVec2
     return children;
   }
 
-  // The scale with a pan full of elephants, which take the most room, stands still between levels.
+  // The scale with a pan full of elephants, which take the most room, and the helpers, standing still between levels.
   void LookAtAFullPan() {
     using namespace Vyx::Arithmetic;
     OpenSession({.package = "Math/math", .scene = "_Start"});
@@ -126,8 +126,15 @@ class PlayAreaTest : public testing::TestWithParam<std::tuple<std::string, IVec2
       drawn.emplace_back(animal);
     }
     run(All(std::move(jumps)));
+    // Each helper where it stands for a level, beside the left pan.
+    const Vec3 beside = session->WaitForNode("LeftLandSlot").Position();
+    const auto& spawner = *FindFirst<ObjectSpawner>();
+    for (const char* helper : {"Vazoz", "Lisichka"})
+      drawn.emplace_back(spawner.SpawnHelper(beside, kNoRotation, helper));
+    for (const char* helper : {"Tsipa", "Tucha"})
+      drawn.emplace_back(spawner.SpawnHelperWithNumbers(beside, kNoRotation, helper));
     session->Step();
-    ExpectWhole("a full pan", drawn);
+    ExpectWhole("a full pan and a helper", drawn);
   }
 
   std::optional<play::Session> session;
