@@ -5,7 +5,6 @@
 #include "launcher/localization/localization_initializer.h"
 #include "launcher/localization/ui_localizers.h"
 #include "launcher/menu/button_listener.h"
-#include "launcher/menu/fairground_view.h"
 #include "launcher/menu/ferris_wheel.h"
 #include "launcher/menu/fsm_actions.h"
 #include "launcher/menu/game_loading_fader.h"
@@ -43,7 +42,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
   types.Add<AppsButton, ButtonPrivacy, ButtonSupport, QuovButton>();
   types.Add<ParentalPopupQuov, ParentalPromo, ParentPopupButton, PermissionController, PermissionPopup>();
   types.Add<MusicController, MusicTogle, SoundButton, SoundTogle>();
-  types.Add<ChangeFog, FairgroundView, HookTheCabin, ShakeTheCabin, SpawnTheCabins, SpinTheWheel>();
+  types.Add<ChangeFog, HookTheCabin, ShakeTheCabin, SpawnTheCabins, SpinTheWheel>();
   types.Add<BaseReviewPopup, RatingView, UserRatingController, UserRatingStarter>();
 }
 

@@ -183,19 +183,31 @@ TEST_F(MathsCrowdTest, NoCountedAnimalCoversAFifthOfAnotherInAnyShippedLevel) {
   }
 }
 
-// The right pan's shelf stands on two posts. Every animal on the pan, however many and of whatever kind, leaves them
-// in sight: one that stood in front of a post would seem to stand before the pan rather than on it.
-TEST(MathsPanTest, AFullPanOfEachKindLeavesTheShelfsPostsInSight) {
-  play::Session session({.package = "Math/math", .scene = "_Start"});
-  session.Wait(0.5f);
-  Destroy(session.WaitForNode("Game"));
-  for (const auto& riding : FindAll<IBackGroundSync>()) riding->Stop();
-  const auto run = [&](Task<> task) {
+// The counting game's stage standing still, with no level: the pans are free to fill by hand.
+class MathsPanTest : public testing::Test {
+ protected:
+  MathsPanTest() {
+    session.Wait(0.5f);
+    Destroy(session.WaitForNode("Game"));
+    for (const auto& riding : FindAll<IBackGroundSync>()) riding->Stop();
+    Run(FindFirst<FaderController>()->HideWhiteFader());
+    pan = FindFirst<RightScaleSlot>();
+  }
+  void Run(Task<> task) {
     const TaskHandle running = Start(session, std::move(task));
     session.WaitUntil("a task to end", [&] { return !running.IsRunning(); }, 20);
-  };
-  run(FindFirst<FaderController>()->HideWhiteFader());
-  const auto pan = FindFirst<RightScaleSlot>();
+  }
+  static Ref<Animal> Spawn(const char* kind) {
+    return Ref<Animal>(FindFirst<ObjectSpawner>()->SpawnAnimal(kind, {8.8f, 3, 0}, kNoRotation).Require<Animal>());
+  }
+
+  play::Session session{{.package = "Math/math", .scene = "_Start"}};
+  Ref<RightScaleSlot> pan;
+};
+
+// The right pan's shelf stands on two posts. Every animal on the pan, however many and of whatever kind, leaves them
+// in sight: one that stood in front of a post would seem to stand before the pan rather than on it.
+TEST_F(MathsPanTest, AFullPanOfEachKindLeavesTheShelfsPostsInSight) {
   const Node& scale = session.WaitForNode("Scale");
   Skeleton& skeleton = scale.Require<SkeletonRenderer>().GetSkeleton();
   std::vector<std::pair<std::string, Rect>> posts;
@@ -211,16 +223,13 @@ TEST(MathsPanTest, AFullPanOfEachKindLeavesTheShelfsPostsInSight) {
   Pages pages;
   for (const char* kind : {"Slon", "Pudel", "Penguin", "Lion", "Rabbit", "Seal", "Parrot", "Turtle", "Giraffe"}) {
     // Dropped ones take the same standing points, so a pan filled by jumps shows every place an animal can stand.
-    const auto spawn = [kind] {
-      return Ref<Animal>(FindFirst<ObjectSpawner>()->SpawnAnimal(kind, {8.8f, 3, 0}, kNoRotation).Require<Animal>());
-    };
-    std::vector<Ref<Animal>> animals{spawn()};
+    std::vector<Ref<Animal>> animals{Spawn(kind)};
     const auto points = pan->GetSlotsForAnimal(animals[0]->MovableAnimal().AnimalType());
-    while (animals.size() < points.size()) animals.push_back(spawn());
+    while (animals.size() < points.size()) animals.push_back(Spawn(kind));
     std::vector<Task<>> jumps;
     for (size_t i = 0; i < animals.size(); ++i)
       jumps.push_back(animals[i]->ShowJump(pan, points[i], static_cast<int>(i)));
-    run(All(std::move(jumps)));
+    Run(All(std::move(jumps)));
     session.Step();
 
     std::vector<Outline> outlines;
@@ -232,7 +241,51 @@ TEST(MathsPanTest, AFullPanOfEachKindLeavesTheShelfsPostsInSight) {
       const float whole = Outline::AreaWhere(post, [](Vec2) { return true; });
       EXPECT_LE(hidden, 0.25f * whole) << kind << " hide " << hidden / whole * 100 << " % of " << name;
     }
-    run(pan->RemoveAnimals());
+    Run(pan->RemoveAnimals());
+    session.WaitUntil("all to be pooled", [] { return !FindFirst<Animal>(); }, 10);
+  }
+}
+
+// Fewer animals than a row holds spread over its width, each in the middle of an equal share of it, whether they jump
+// on or the child drops them one after another in the same place; a full row stands at the scene's places.
+TEST_F(MathsPanTest, AnimalsShareTheRoomOfTheirRow) {
+  struct Case {
+    const char* kind;
+    int count;
+    bool dropped;
+  };
+  for (const auto [kind, count, dropped] : {Case{"Seal", 2, true}, Case{"Slon", 3, false}, Case{"Slon", 3, true},
+                                            Case{"Penguin", 4, true}, Case{"Rabbit", 5, false}}) {
+    std::vector<Ref<Animal>> animals;
+    for (int i = 0; i < count; ++i) animals.push_back(Spawn(kind));
+    const AnimalType type = animals[0]->MovableAnimal().AnimalType();
+    pan->MakeRoom(type, 0);  // every point where the scene put it
+    const auto row = pan->GetSlotsForAnimal(type);
+    const size_t n = row.size() / 2;  // the front row
+    const float first = row[0]->Position().x, spacing = row[1]->Position().x - first;
+    if (dropped) {
+      const float middle = first + spacing * static_cast<float>(n - 1) / 2;
+      for (const auto& animal : animals) {
+        animal->GetNode().SetPosition({middle, pan->GetNode().Position().y, 0});
+        pan->OnDrop(animal->MovableAnimal());
+        session.Wait(0.5f);
+      }
+    } else {
+      pan->MakeRoom(type, count);
+      std::vector<Task<>> jumps;
+      for (int i = 0; i < count; ++i) jumps.push_back(animals[i]->ShowJump(pan, row[i], i));
+      Run(All(std::move(jumps)));
+    }
+    std::vector<float> xs;
+    for (const auto& animal : animals) xs.push_back(animal->GetNode().Position().x);
+    std::ranges::sort(xs);
+    const float share = spacing * static_cast<float>(n) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+      const float expected = first - spacing / 2 + share * (static_cast<float>(i) + 0.5f);
+      EXPECT_NEAR(xs[i], expected, 0.01f)
+          << count << " " << kind << (dropped ? " dropped" : " jumped") << ", " << i + 1 << " from the left";
+    }
+    Run(pan->RemoveAnimals());
     session.WaitUntil("all to be pooled", [] { return !FindFirst<Animal>(); }, 10);
   }
 }

@@ -68,6 +68,7 @@ TEST_F(MathsScreenTest, OnlyAFullHoldOfTheNamedButtonPassesTheGate) {
   for (const auto& [right, seconds] : {std::pair(true, 1.8f), std::pair(false, 2.5f)}) {
     OpenGate();
     EXPECT_FALSE(FindFirst<GestureController>()->Active);
+    EXPECT_TRUE(FindNode("Screen/Home")) << "the gate keeps the way home in sight, dimmed";
     session.Hold(GateButton(right), seconds);
     session.Wait(1);
     ExpectLevelState();

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/views.h"
+#include "engine/render/width_in_view.h"
 
 namespace engine {
 namespace {
@@ -89,7 +90,7 @@ Image Graphics::Capture() {
 GraphicsDevice GraphicsDevice::Current() { return {.version = Gpu::Instance().Version(), .type = "OpenGLES3"}; }
 
 void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, MeshRenderer, ParticleSystem, SortingGroup, SpriteRenderer, TextRenderer>();
+  types.Add<Camera, MeshRenderer, ParticleSystem, SortingGroup, SpriteRenderer, TextRenderer, WidthInView>();
 }
 
 }  // namespace engine

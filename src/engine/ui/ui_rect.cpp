@@ -1,5 +1,7 @@
 #include "engine/ui/ui_rect.h"
 
+#include <cmath>
+
 #include "engine/core/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -77,6 +79,11 @@ void UiRect::SetSizeDelta(Vec2 delta) {
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
   if (min == _anchorMin && max == _anchorMax) return;
   Settle();
+  // A size that followed stretched anchors keeps its delta when they come to meet, as a stretch that grows from
+  // nothing needs, rather than taking the picture's.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::isnan(_size[axis]) && _anchorMin[axis] != _anchorMax[axis]) _size[axis] = 0;
+  }
   _anchorMin = min;
   _anchorMax = max;
   SettleSubtree();

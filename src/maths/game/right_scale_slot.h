@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/input/pointer_handlers.h"
@@ -52,6 +53,9 @@ class RightScaleSlot : public Slot, public PressHandler {
   // The free point nearest to `x` in the first row that has one; empty when the pan is full.
   Ref<Node> GetSlotForAnimal(float x, AnimalType animal) const;
   std::vector<Ref<Node>> GetSlotsForAnimal(AnimalType animal) const;
+  // Before `count` animals of a kind jump on, taking its points in order: moves the points of the front row that they
+  // will take so that they share the row's width evenly.
+  void MakeRoom(AnimalType animal, int count);
   void AddAnimal(Animal& animal);
   static void SetAnimalLayer(const Animal& animal, int slotIndex) { animal.SetSortingOrder(slotIndex); }
   // They jump off and run away. It ends when the last has landed.
@@ -63,11 +67,17 @@ class RightScaleSlot : public Slot, public PressHandler {
   Ref<Arithmetic::RightLandSlot> RightLandSlot;
 
  private:
+  // Moves the points of the front row that `taken` names, in their order from left to right, to even shares of the
+  // row's width, and every other point back to where the scene put it. The scene's points are the places of a full
+  // row, and the back rows stand in the gaps of a full front one.
+  void Spread(AnimalType animal, const std::function<bool(const Node& point)>& taken);
+
   Ref<Node> _tutorPosition;
   RightSlotsOptions _slotOptions;
   bool _countableAnimals = false;
   int _number = 0;
-  std::vector<Ref<Animal>> _animals;  // in the order they came
+  std::vector<Ref<Animal>> _animals;   // in the order they came
+  std::map<const Node*, Vec3> _homes;  // where the scene put each point
 };
 
 }  // namespace Vyx::Arithmetic

@@ -128,6 +128,8 @@ Task<> AbstractMinigamePlayer::ShowAnimals() const {
   const auto points = _level.RightScaleSlot->GetSlotsForAnimal(animals.at(0)->MovableAnimal().AnimalType());
   const auto runners = std::ranges::count_if(animals, [](const auto& animal) { return animal->Run; });
   const auto spots = _level.RightLandSlot->GetSlotToRunPositions(runners);
+  _level.RightScaleSlot->MakeRoom(animals.at(0)->MovableAnimal().AnimalType(),
+                                  static_cast<int>(std::ssize(animals) - runners));
   std::vector<Task<>> arrivals;
   int running = 0;
   int jumping = 0;

@@ -82,6 +82,15 @@ TEST_F(UiTest, ASizeLeftOutFollowsTheSprite) {
   for (const auto& image : FindAll<UiImage>()) image->sprite = Sprite::FromTexture(Texture::FromImage(Image({40, 20})));
   EXPECT_THAT(RectOf("Natural").Size(), IsAt(40, 20));
   EXPECT_THAT(RectOf("Scaled").Size(), IsAt(120, 60));
+
+  // One stretched by its anchors keeps to them as they come to meet, as in a fill that rises from nothing.
+  Show("{name: Rising, UiRect: fill, UiImage: }");
+  FindFirst<UiImage>()->sprite = Sprite::FromTexture(Texture::FromImage(Image({40, 20})));
+  const Vec2 whole = RectOf("Ui").Size();
+  RectOf("Rising").SetAnchorMax({1, 0});
+  EXPECT_THAT(RectOf("Rising").Size(), IsAt(whole.x, 0));
+  RectOf("Rising").SetAnchorMax({1, 0.5f});
+  EXPECT_THAT(RectOf("Rising").Size(), IsAt(whole.x, whole.y / 2));
 }
 
 TEST_F(UiTest, ATextSizesItsRectangleAndWrapsOnceItHasAWidth) {

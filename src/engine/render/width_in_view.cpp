@@ -1,21 +1,21 @@
-#include "launcher/menu/fairground_view.h"
+#include "engine/render/width_in_view.h"
 
 #include <algorithm>
 
 #include "engine/core/type.h"
 
-namespace Tovalinka {
+namespace engine {
 
-void FairgroundView::Describe(Type<FairgroundView>& type) { type.Field("width", &FairgroundView::width).Main("width"); }
+void WidthInView::Describe(Type<WidthInView>& type) { type.Field("width", &WidthInView::width).Main("width"); }
 
-void FairgroundView::OnCreate() {
+void WidthInView::OnCreate() {
   const Camera& camera = Require<Camera>();
   _least = camera.orthographicSize;
   _bottom = GetNode().LocalPosition().y - _least;
   Fit();
 }
 
-void FairgroundView::Fit() {
+void WidthInView::Fit() {
   Camera& camera = Require<Camera>();
   const float half = std::max(_least, width / 2 / camera.Aspect());
   if (half == camera.orthographicSize) return;
@@ -24,4 +24,4 @@ void FairgroundView::Fit() {
   node.SetLocalPosition({node.LocalPosition().x, _bottom + half, node.LocalPosition().z});
 }
 
-}  // namespace Tovalinka
+}  // namespace engine
