@@ -91,7 +91,7 @@ TEST_F(WordPuzzleTest, APartInAWrongSlotIsFetchedBackAndFreesOnlyItsOwnSlot) {
   WordsBot::Put(session, Part("c"), Slot("p"));
   EXPECT_TRUE(session.Printed("stat WORDS_PushPartToWrong c"));
   EXPECT_FALSE(session.Printed("sound WordRight"));
-  WordsBot::Put(session, Part("u"), Slot("u"));  // must not call off the creature that is fetching
+  WordsBot::Put(session, Part("u"), Slot("u"));     // must not call off the creature that is fetching
   EXPECT_TRUE(session.Printed("sound WordRight"));  // which tells a child who cannot read that it is right
   AwaitCarried("c");
   EXPECT_FALSE(Slot("p")->AttachedMovableObject);
