@@ -27,7 +27,7 @@ std::string StartTime(const std::string& what) {
   double best = std::numeric_limits<double>::max();
   for (int run = 0; run < 5; ++run) {
     const auto start = Stopwatch::now();
-    if (RunSelf(what) == "failed") return "failed";
+    if (const std::string line = RunSelf(what); line != "shown") return line;
     best = std::min(best, std::chrono::duration<double>(Stopwatch::now() - start).count());
   }
   return fmt::format("{:.2f} s", best);
@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const std::exception& error) {
+    // A row run for the table says why in its cell.
+    if (argc > 1) std::cout << "failed: " << error.what() << '\n';
     return app::Complain("tovalinka-bench", error, app::kFailed);
   }
 }

@@ -27,6 +27,9 @@ class Surface {
   virtual bool PresentsParts() const { return false; }
   // Shows only these parts, in pixels from the bottom left; the rest stays as it was last presented.
   virtual void Present(std::span<const PixelRect> parts);
+  // False when showing parts loses what the default framebuffer held, as a swap does: then all of it is drawn each
+  // time, and the parts only say what changed.
+  virtual bool KeepsFramebuffer() const { return true; }
   // True while no one has touched it for a while, so that what changes is only ambient motion.
   virtual bool IsQuiet() const { return false; }
 };

@@ -44,10 +44,11 @@ bool WaitForEvent(std::chrono::steady_clock::time_point due) {
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Left to search, the library would fall back on a window that no one can see.
+  // Left to search, the library would fall back on a window that no one can see. With no desktop, as on a kiosk, the
+  // window takes the whole display.
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? (x11 ? "x11,wayland" : "wayland") : x11 ? "x11" : "kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
@@ -72,7 +73,7 @@ Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool f
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   _raiseEvent = SDL_RegisterEvents(1);
-  _presentPart = FindPartPresenter();
+  _parts = FindPartPresenter();
 }
 
 Window::~Window() = default;
@@ -90,8 +91,8 @@ void Window::Present() {
 }
 
 void Window::Present(std::span<const PixelRect> parts) {
-  if (!_presentPart) return Present();
-  for (const PixelRect& part : parts) _presentPart(part);
+  if (!_parts.present) return Present();
+  _parts.present(parts);
 }
 
 void Window::AskToRaise() const {

@@ -1,12 +1,12 @@
 // The app's window, its graphics context, and the loop that runs the engine in it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/platform/graphics_context.h"
+#include "engine/platform/part_presenter.h"
 
 struct SDL_Window;
 
@@ -34,7 +34,8 @@ class Window : public Surface {
   IVec2 PixelSize() const override;
   bool IsStale() const override { return _stale; }
   void Present() override;
-  bool PresentsParts() const override { return static_cast<bool>(_presentPart); }
+  bool PresentsParts() const override { return static_cast<bool>(_parts.present); }
+  bool KeepsFramebuffer() const override { return !_parts.swaps; }
   void Present(std::span<const PixelRect> parts) override;
   bool IsQuiet() const override { return _quiet; }
 
@@ -47,7 +48,7 @@ class Window : public Surface {
   } _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
-  std::function<void(const PixelRect&)> _presentPart;  // empty where only a whole swap can show
+  PartPresenter _parts;
   IVec2 _screenSize{0};
   uint32_t _raiseEvent = 0;
   bool _stale = true;

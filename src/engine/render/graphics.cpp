@@ -53,9 +53,10 @@ void Graphics::Present() {
     return _surface->Present();
   }
   JoinNear(parts, kPartWaste);
+  if (!_surface->KeepsFramebuffer()) gpu.Show(_picture->Pixels(), size, area);
   for (PixelRect& part : parts) {
     const PixelRect from = std::exchange(part, {part.x + area.x, part.y + area.y, part.width, part.height});
-    gpu.Show(_picture->Pixels(), from, part);
+    if (_surface->KeepsFramebuffer()) gpu.Show(_picture->Pixels(), from, part);
   }
   _surface->Present(parts);
 }
