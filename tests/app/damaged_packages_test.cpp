@@ -163,14 +163,19 @@ TEST_P(DamagedPackageTest, EveryEntryLeavesAWayBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DamagedPackageTest,
-                         testing::Values(Share{Games::Words, 0, 4}, Share{Games::Words, 1, 4},
-                                         Share{Games::Words, 2, 4}, Share{Games::Words, 3, 4}, Share{Games::Math, 0, 1},
-                                         Share{Games::Painting, 0, 1}, Share{Games::WordsEng, 0, 1},
-                                         Share{Games::Atlas, 0, 2}, Share{Games::Atlas, 1, 2}),
-                         [](const auto& info) {
-                           return fmt::format("{}{}", EnumName(info.param.game), info.param.part);
-                         });
+// The Russian puzzle plays its film on every visit, and is the slowest to go through.
+std::vector<Share> Shares() {
+  std::vector<Share> shares;
+  for (const auto& [game, parts] :
+       {std::pair{Games::Words, 8}, {Games::Math, 2}, {Games::Painting, 1}, {Games::WordsEng, 2}, {Games::Atlas, 4}}) {
+    for (int part = 0; part < parts; ++part) shares.push_back({game, part, parts});
+  }
+  return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DamagedPackageTest, testing::ValuesIn(Shares()), [](const auto& info) {
+  return fmt::format("{}{}", EnumName(info.param.game), info.param.part);
+});
 
 using DamagedResourcesTest = DamagedTest;
 
