@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/app_types.h"
+#include "app/failure_screen.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -53,6 +54,9 @@ void Start(const std::string& scene) {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   RegisterAllTypes();
   Use<Assets>().Mount(Package::Open(CurrentDevice().assetsFolder / "resources"));
+  Use<Scenes>().failed.Connect(Use<Scenes>(), [](const std::string& failed, const std::string& reason) {
+    if (failed == kFirstScene) ShowFailure(reason);
+  });
   LoadScene(scene);
 }
 

@@ -13,10 +13,21 @@ std::string trace;
 
 struct Spy : Component {
   static void Describe(Type<Spy>& type) {
-    type.Field("other", &Spy::other).Field("tint", &Spy::tint).Field("call", &Spy::call).Method("Say", &Spy::Say);
+    type.Field("other", &Spy::other)
+        .Field("tint", &Spy::tint)
+        .Field("call", &Spy::call)
+        .Field("broken", &Spy::broken)
+        .Method("Say", &Spy::Say);
   }
   void Say(const std::string& what) { trace += fmt::format("{}:{} ", what, Name()); }
-  void OnCreate() override { Say("create"); }
+  void OnCreate() override {
+    Say("create");
+    if (broken) throw std::runtime_error("cannot be made");
+  }
+  void OnEnable() override {
+    if (broken) Say("enable");
+  }
+  void OnPause(bool) override { Say("pause"); }
   void OnSceneLoaded(const std::string&) override { Say("loaded"); }
   void OnStart() override { Say("start"); }
   void OnUpdate() override {
@@ -27,6 +38,7 @@ struct Spy : Component {
   Ref<Spy> other;
   Color tint;
   Calls call;
+  bool broken = false;
   std::function<void()> update;
 };
 
@@ -85,6 +97,25 @@ TEST_F(SceneTest, AnEscapedExceptionIsLoggedAndTheFrameGoesOn) {
   Step();
   EXPECT_TRUE(reached);
   EXPECT_THAT(std::exchange(escaped, {}), ElementsAre(AllOf(HasSubstr("A/B"), HasSubstr("broken"))));
+}
+
+TEST_F(SceneTest, AComponentWhoseCreationThrowsGetsNoOtherStep) {
+  Mount({{"Next.scene", "nodes: [{name: B, Spy: }]"}});
+  OpenScene("[{name: A, Spy: {broken: true}}, {name: Kept, Spy: }]");
+  KeepAcrossLoads(*FindNode("Kept"));
+  Spy& broken = SpyOn("A");
+  broken.update = [] { FAIL(); };
+  Step(2);
+  runtime->SetPaused(true);
+  runtime->SetPaused(false);
+  broken.GetNode().SetActive(false);
+  broken.GetNode().SetActive(true);
+  broken.SetEnabled(true);
+  LoadScene("Next");
+  Step(2);
+  EXPECT_EQ(Trace(),
+            "create:A create:Kept loaded:Kept start:Kept pause:Kept pause:Kept create:B loaded:Kept loaded:B start:B ");
+  EXPECT_THAT(std::exchange(escaped, {}), ElementsAre(HasSubstr("A (engine.Spy): cannot be made")));
 }
 
 TEST_F(SceneTest, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {

@@ -59,7 +59,8 @@ void Session::Step(int frames) {
     _platform.Step(*_runtime);
     const auto taken = std::chrono::steady_clock::now() - start - std::exchange(Use<VirtualWaits>().total, {});
     _frameTimes.push_back(std::chrono::duration<float, std::milli>(taken).count());
-    if (!_escaped.empty()) throw Failure("an exception escaped: " + std::exchange(_escaped, {}));
+    if (!_escaped.empty() && !ignoreEscapes) throw Failure("an exception escaped: " + _escaped);
+    _escaped.clear();
     if (!std::exchange(_runtime->quitRequested, false)) continue;
     Print("quit");
     if (!ignoreQuit) throw AppQuit();

@@ -92,6 +92,8 @@ class Session : public Object {
   VirtualPlatform& GetPlatform() { return _platform; }
 
   bool ignoreQuit = false;
+  // As the app itself does: an exception that escapes a callback is logged, and the frame goes on.
+  bool ignoreEscapes = false;
 
  private:
   void Touch(InputEvent::Kind kind, Vec2 point, int finger);

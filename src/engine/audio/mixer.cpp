@@ -30,10 +30,14 @@ std::optional<bool> StoredFlag(std::string_view key) {
 Mixer::Mixer() : _speaker(CurrentDevice().hasSound ? Speaker::Open() : nullptr) {
   ApplyStoredSettings();
   // Packages use the same names for sounds of their own.
-  Use<Assets>().mounted.Connect(*this, [this](Package&) { _groups.clear(); });
+  Use<Assets>().mounted.Connect(*this, [this](Package&) {
+    _groups.clear();
+    _unplayable.clear();
+  });
   Use<Assets>().unmounting.Connect(*this, [this](const Package&) {
     StopGroups();
     _groups.clear();
+    _unplayable.clear();
   });
 }
 
@@ -53,7 +57,7 @@ std::shared_ptr<Voice> Mixer::Play(std::string_view name, const PlayOptions& opt
     } else {
       voice->loops = voice->clip->Loops();
     }
-  } else {
+  } else if (!_groups.contains(name)) {  // a damaged one is logged already
     LogWarning("There is no sound \"{}\"", name);
   }
   return Start(std::move(voice), options.at);
@@ -93,6 +97,7 @@ SoundGroup* Mixer::FindGroup(std::string_view name) {
     if (auto group = TryLoad<SoundGroup>(name)) return _groups.emplace(name, std::move(group)).first->second.get();
   } catch (const ContentError& error) {
     Log(LogLevel::Error, error.what());
+    _groups.emplace(name, nullptr);
   }
   return nullptr;
 }
@@ -193,7 +198,7 @@ void Mixer::OpenChannel(Voice& voice) {
     voice._channel = _speaker->Play(voice.clip->ReadSamples(), Gain(voice), voice.loops,
                                     voice.after ? voice.after->_channel : nullptr);
   } catch (const ContentError& error) {
-    LogError("Cannot play \"{}\": {}", voice.name, error.what());
+    if (_unplayable.insert(voice.name).second) LogError("Cannot play \"{}\": {}", voice.name, error.what());
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/audio/sound_group.h"
@@ -90,7 +91,8 @@ class Mixer : public Service {
 
   std::unique_ptr<Speaker> _speaker;  // none without a sound device
   std::vector<Playing> _playing;
-  std::map<std::string, std::shared_ptr<SoundGroup>, std::less<>> _groups;
+  std::map<std::string, std::shared_ptr<SoundGroup>, std::less<>> _groups;  // null for a damaged one
+  std::set<std::string, std::less<>> _unplayable;                           // each is logged once
   float _musicVolume = 1;
 };
 

@@ -29,6 +29,12 @@ void LogEscaped(const Object* where, const std::exception_ptr& error) {
   } catch (...) {  // NOLINT(bugprone-empty-catch): the default text stands
   }
   Log(LogLevel::Exception, where ? fmt::format("{}: {}", where->Label(), text) : text);
+  Escaped().Raise(where, error);
+}
+
+Signal<const Object*, const std::exception_ptr&>& Escaped() {
+  static Signal<const Object*, const std::exception_ptr&> escaped;
+  return escaped;
 }
 
 }  // namespace engine

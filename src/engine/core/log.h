@@ -30,16 +30,19 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
   Log(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Logs an exception that escaped a callback, at level Exception. `where` may be null.
+// Logs an exception that escaped a callback, at level Exception, and then raises Escaped. `where` may be null.
 void LogEscaped(const Object* where, const std::exception_ptr& error);
+Signal<const Object*, const std::exception_ptr&>& Escaped();
 
-// Runs a callback on behalf of `where`, logging what it throws.
+// Runs a callback on behalf of `where`, logging what it throws. Gives whether it returned.
 template <class Function>
-void Guarded(const Object* where, Function&& function) {
+bool Guarded(const Object* where, Function&& function) {
   try {
     function();
+    return true;
   } catch (...) {
     LogEscaped(where, std::current_exception());
+    return false;
   }
 }
 

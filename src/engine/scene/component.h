@@ -38,6 +38,7 @@ class Component : public Object {
 
  protected:
   // Once, when its node is first active, with every field of the scene already set. Also when it is disabled.
+  // A component whose creation throws gets no other step, not even OnDestroy.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   // Once, before its first update.
@@ -61,6 +62,7 @@ class Component : public Object {
   int _order = 0;
   bool _enabled = true;
   bool _created = false;
+  bool _broken = false;  // its creation threw
   bool _running = false;
   bool _started = false;
   bool _ended = false;

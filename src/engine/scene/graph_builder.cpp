@@ -32,7 +32,13 @@ void GraphBuilder::Collecting(const Value& where, Step step) {
     step();
   } catch (const ContentError& error) {
     const bool located = std::string_view(error.what()).find(".yaml:") != std::string_view::npos;
-    _faults.emplace_back(located ? error.what() : ContentError(where, error.what()).what());
+    std::string fault = located ? error.what() : ContentError(where, error.what()).what();
+    // A damaged asset that many places use is one fault, told at the first of them.
+    const size_t place = fault.find(".yaml:");
+    const size_t problem = place == fault.npos ? place : fault.find(": ", place);
+    if (_causes.insert(problem == fault.npos ? fault : fault.substr(problem)).second) {
+      _faults.push_back(std::move(fault));
+    }
   }
 }
 

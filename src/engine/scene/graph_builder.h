@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/reader.h"
@@ -40,6 +41,7 @@ class GraphBuilder {
   Reader _reader;
   std::vector<Unread> _unread;
   std::vector<std::string> _faults;
+  std::set<std::string> _causes;  // what each fault says, without its place
 };
 
 }  // namespace engine

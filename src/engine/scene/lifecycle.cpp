@@ -11,10 +11,11 @@ void Lifecycle::Refresh(Component& component) {
   if (component._node->_active && !component._created) {
     component._created = true;
     _newcomers.emplace_back(component);
-    Guarded(&component, [&] { component.OnCreate(); });
+    // What failed to be made would work on what is missing: it gets no other step.
+    component._broken = !Guarded(&component, [&] { component.OnCreate(); });
     if (component.IsDestroyed()) return;
   }
-  const bool running = component._created && component._enabled && component._node->_active;
+  const bool running = component._created && !component._broken && component._enabled && component._node->_active;
   if (std::exchange(component._running, running) == running) return;
   if (running && !component._started) _waitingToStart.emplace_back(component);
   Guarded(&component, [&] { running ? component.OnEnable() : component.OnDisable(); });
@@ -59,7 +60,7 @@ void Lifecycle::Mark(Node& node) {
 void Lifecycle::End(Component& component) {
   if (std::exchange(component._ended, true)) return;
   if (std::exchange(component._running, false)) Guarded(&component, [&] { component.OnDisable(); });
-  if (component._created) Guarded(&component, [&] { component.OnDestroy(); });
+  if (component._created && !component._broken) Guarded(&component, [&] { component.OnDestroy(); });
   component.StopTasks();
 }
 
@@ -124,7 +125,7 @@ void Lifecycle::ForEachCreated(Step step) {
   }
   for (const auto& ref : _created) {
     Component* component = ref.Get();
-    if (component && !component->IsDestroyed()) Guarded(component, [&] { step(*component); });
+    if (component && !component->IsDestroyed() && !component->_broken) Guarded(component, [&] { step(*component); });
   }
 }
 

@@ -63,7 +63,7 @@ void Scenes::Perform(SceneLoad& load) {
   } catch (const ContentError& error) {
     load.failed = true;
     LogError("Cannot load the scene \"{}\": {}", load.scene, error.what());
-    failed.Raise(load.scene);
+    failed.Raise(load.scene, error.what());
   }
 }
 

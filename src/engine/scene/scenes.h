@@ -66,8 +66,8 @@ class Scenes : public Service {
   // Raised when the old scene is gone, before the new one's creation steps; and after them.
   Signal<const std::string&> opening;
   Signal<const std::string&> loaded;
-  // Raised when a load has failed and its reason is logged. The old scene stands.
-  Signal<const std::string&> failed;
+  // Raised with the scene and the reason when a load has failed and its reason is logged. The old scene stands.
+  Signal<const std::string&, const std::string&> failed;
 
  private:
   friend class Node;

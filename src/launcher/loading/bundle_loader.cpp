@@ -15,6 +15,7 @@
 #include "launcher/downloader/url.h"
 #include "launcher/loading/special_object_manager.h"
 #include "launcher/localization/localization.h"
+#include "launcher/shell/dont_destroy.h"
 #include "launcher/shell/tovalinka_shared.h"
 
 namespace Tovalinka {
@@ -69,13 +70,16 @@ void Fail(Games game, const BundleLoader::Callback& onLoadingFailed = nullptr) {
 }
 
 // A package damaged beyond its first scene fails in the game, where the old scene stands: perhaps under the overlay,
-// perhaps with no button on it. So the game goes back to the launcher by itself.
-void LeaveBrokenGame() {
-  const auto game = Use<Visits>().mounted;
+// perhaps with no button on it. An exception out of the game's code, say at a damaged entry or at a step that could
+// not be made, leaves it as broken. So the game goes back to the launcher by itself, once, and nothing of it runs on
+// meanwhile to ask for scenes of its own.
+void LeaveBrokenGame(const UiControllerQuov& ui) {
+  auto& mounted = Use<Visits>().mounted;
   const std::string& scene = Use<Scenes>().CurrentName();
   // A first scene that fails keeps the launcher, and the way back is never a game's.
-  if (!game || scene == kLauncherScene || scene == kCleanScene) return;
-  Fail(*game);
+  if (!mounted || scene == kLauncherScene || scene == kCleanScene) return;
+  Fail(*std::exchange(mounted, std::nullopt));
+  DestroyUnsavedRoots({}, &ui.GetNode().Root());
   TovalinkaShared::Instance().LoaderManager()->ShowLoading();
   LoadScene(kCleanScene);
 }
@@ -92,7 +96,12 @@ void BundleLoader::OnStart() {
   LogInfo("{}", _diskUtils->GetFreeSpaceInMb());
   Use<Visits>().mounted.reset();
   // The UI root lives on in the game, and goes when the game is left.
-  Use<Scenes>().failed.Connect(*_uiController, [](const std::string&) { LeaveBrokenGame(); });
+  UiControllerQuov& ui = *_uiController;
+  Use<Scenes>().failed.Connect(ui, [&ui](const std::string& scene, const std::string&) {
+    // The way back itself is damaged: what it does is done here instead.
+    scene == kCleanScene ? ClearGameAway({}) : LeaveBrokenGame(ui);
+  });
+  Escaped().Connect(ui, [&ui](const Object*, const std::exception_ptr&) { LeaveBrokenGame(ui); });
 }
 
 bool BundleLoader::IsBundleLoaded(Games game) const { return Use<Visits>().failed != game; }

@@ -17,19 +17,27 @@ void DontDestroyCleaner::Describe(Type<DontDestroyCleaner>& type) {
   type.Field("_saveByNameList", &DontDestroyCleaner::_saveByNameList);
 }
 
-Task<> DontDestroyCleaner::Clean() {
-  // The loading overlay is among what goes. Cleaning after the frame is drawn leaves no blank one before the
-  // launcher's.
-  co_await EndOfFrame();
+void DestroyUnsavedRoots(const std::vector<std::string>& savedNames, const Node* spared) {
   for (const auto& root : Use<Scenes>().Roots()) {
-    const bool saved = root->Get<ObjectCrossGameSaver>() || std::ranges::count(_saveByNameList, root->name) > 0;
-    if (root->IsActive() && !saved) Destroy(root);
+    const bool saved = root->Get<ObjectCrossGameSaver>() || std::ranges::count(savedNames, root->name) > 0;
+    if (root->IsActive() && !saved && root.Get() != spared) Destroy(root);
   }
+}
+
+void ClearGameAway(const std::vector<std::string>& savedNames) {
+  DestroyUnsavedRoots(savedNames);
   UiControllerQuov::ScreensStack() = {};
   UiControllerQuov::IgnoreHWButton() = false;
   SpecialObjectManager::Instance().UnloadBundle();
   CollectGarbage();
   LoadScene(kLauncherScene);
+}
+
+Task<> DontDestroyCleaner::Clean() {
+  // The loading overlay is among what goes. Cleaning after the frame is drawn leaves no blank one before the
+  // launcher's.
+  co_await EndOfFrame();
+  ClearGameAway(_saveByNameList);
 }
 
 }  // namespace Tovalinka

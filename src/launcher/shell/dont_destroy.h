@@ -12,7 +12,12 @@ class DontDestroyQuov : public Component {
   void OnCreate() override;
 };
 
-// Destroys every active root without an ObjectCrossGameSaver, unloads the game's package and loads the launcher.
+// Destroys every active root that has no ObjectCrossGameSaver and is neither named here nor `spared`.
+void DestroyUnsavedRoots(const std::vector<std::string>& savedNames, const Node* spared = nullptr);
+// That, and then unloads the game's package and loads the launcher.
+void ClearGameAway(const std::vector<std::string>& savedNames);
+
+// Clears the game away when it is loaded.
 class DontDestroyCleaner : public Component {
  public:
   static void Describe(Type<DontDestroyCleaner>& type);
