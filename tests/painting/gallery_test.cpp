@@ -2,6 +2,8 @@
 #include "painting/free_painting/gallery.h"
 
 #include "engine/storage/settings_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "painting/free_painting/gallery_files.h"
 #include "painting/painting_test.h"
 
@@ -142,6 +144,33 @@ TEST_F(GalleryWindow, AFailedOrRefusedExportSaysSo) {
   EXPECT_EQ(Settings().GetString("Permission"), "Denied");
   Press({"ExportPicture", "Agree", "Message/Panel/Close"});
   EXPECT_EQ(Count("stat PHOTO_SAVE"), 0);
+}
+
+// Where the slots of a page are seen, all together, in pixels.
+Rect SeenAt(std::initializer_list<std::string_view> slots) {
+  std::optional<Rect> seen;
+  for (const std::string_view slot : slots) {
+    Node& node = *FindNode(slot);
+    for (const Vec3 corner : UiRect::Of(node).WorldCorners()) {
+      const Vec2 point = node.GetInParents<Canvas>()->WorldToScreen(corner);
+      seen = seen ? Rect::Between(glm::min(seen->Min(), point), glm::max(seen->Max(), point))
+                  : Rect::Between(point, point);
+    }
+  }
+  return *seen;
+}
+
+// On a narrow screen, as on a wide one, a page hangs in the middle of the wall and keeps clear of its sides.
+TEST_F(GalleryWindow, APageLiesInTheMiddleWithRoomBesideIt) {
+  AddPictures(6);
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    OpenMenu({.size = size});
+    Press({"Thumbnail1"});
+    const Rect page = SeenAt({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5", "Slot6"});
+    EXPECT_NEAR(page.Center().x, size.x / 2.f, 2);
+    EXPECT_GE(page.Min().x, SeenAt({"Slot1"}).Size().x / 2) << "half a picture from the screen's side";
+  }
 }
 
 }  // namespace
