@@ -49,8 +49,8 @@ namespace Vyx::Puzzle {
 
 void RegisterTypes(TypeRegistry& types) {
   int rank = 0;  // from the back to the front, all above the room itself
-  for (const char* layer : {"EnviromentLayer", "EnviromentObjects", "AcceptedParts", "CreaturesLayer",
-                            "FinishWordparts", "WordPartsLayer"}) {
+  for (const char* layer : {"EnviromentLayer", "EnviromentObjects", "AcceptedParts", "BehindCreatures",
+                            "CreaturesLayer", "FinishWordparts", "WordPartsLayer"}) {
     SortingLayer::Declare(layer, ++rank);
   }
   // Below every renderer's own layer: within a creature, a part so drawn is behind its carrier.

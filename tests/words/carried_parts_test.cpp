@@ -70,7 +70,6 @@ class CarriedParts : public Service {
     }
   }
 
-  bool lookAtFaces = true;
   std::string overFace;  // the first part drawn over a creature's face
   std::string flight;    // the first fault of the hint's part in flight
 
@@ -105,7 +104,7 @@ class CarriedParts : public Service {
       }
       for (const auto& creature : creatures) {
         const Node& body = creature->GetNode().GetInChildren<SkeletonRenderer>()->GetNode();
-        if (lookAtFaces && overFace.empty() && place(tile) > place(body) && SeenShare(creature->Face(), {card}) < kSeen)
+        if (overFace.empty() && place(tile) > place(body) && SeenShare(creature->Face(), {card}) < kSeen)
           overFace = fmt::format("{} over {} at {:.1f} s", part->Name(), creature->Name(), GameTime());
       }
     }
@@ -129,9 +128,8 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
       if (word.WordPartsCount < longest) Settings().SetInt(word.WordName, 1);
     }
     session.Wait(120);
-    // Each part dropped somewhere on the floor, and fetched by a creature that leaves its own place for it. One that
-    // comes for a part may yet stand behind another that holds one up, so faces are looked at only before and after.
-    watch.lookAtFaces = false;
+    // Each part dropped somewhere on the floor, and fetched by a creature that leaves its own place for it, which may
+    // walk or wait behind one that holds its part up.
     const auto parts = FindAll<MovableObject>();
     for (size_t i = 0; i < parts.size(); ++i) {
       play::WordsBot::PickUp(session, parts[i]);
@@ -140,7 +138,6 @@ TEST_P(CarriedPartsTest, StayInSightThroughWholeLevels) {
       session.WaitUntil("the part to be fetched",
                         [&] { return parts[i]->GetNode().GetInParents<CreatureController>() != nullptr; });
     }
-    watch.lookAtFaces = true;
     play::Solve(session, 1);
   }
   EXPECT_GE(watch.leastSeen, 0.8f) << watch.leastSeenWhen;

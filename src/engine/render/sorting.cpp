@@ -32,7 +32,9 @@ SortingLayer SortingLayer::Read(const Value& value, Reader&) {
 }
 
 void Sorted::Describe(Type<Sorted>& type) {
-  type.Field("sortingLayer", &Sorted::sortingLayer).Field("sortingOrder", &Sorted::sortingOrder);
+  type.Field("sortingLayer", &Sorted::sortingLayer)
+      .Field("sortingOrder", &Sorted::sortingOrder)
+      .Field("outsideGroups", &Sorted::outsideGroups);
 }
 
 }  // namespace engine

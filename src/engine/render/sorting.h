@@ -31,6 +31,8 @@ class Sorted : public Component {
 
   SortingLayer sortingLayer;
   int sortingOrder = 0;
+  // Drawn at its own place among what lies around the sorting groups above it, rather than with their members.
+  bool outsideGroups = false;
 };
 
 // The renderers on and below its node are sorted among themselves, and drawn together at the group's own place.

@@ -17,6 +17,7 @@ struct Entry {
   std::tuple<SortingLayer, int, float> place;
   Renderer* renderer = nullptr;
   std::vector<Entry> members;
+  bool outsideGroups = false;
 };
 
 // A null camera stands for the overlays.
@@ -32,7 +33,7 @@ void Collect(const Node& node, const Camera* camera, std::vector<Entry>& entries
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
       if (camera ? !renderer->IsOverlay() && renderer->IsSeenBy(*camera) : renderer->IsOverlay()) {
-        entries.push_back({placeOf(*renderer), renderer});
+        entries.push_back({placeOf(*renderer), renderer, {}, renderer->outsideGroups});
       }
     } else if (const auto* found = dynamic_cast<const SortingGroup*>(component.get())) {
       group = found;
@@ -42,8 +43,10 @@ void Collect(const Node& node, const Camera* camera, std::vector<Entry>& entries
 
   if (!group || entries.size() == first) return;
   const auto begin = entries.begin() + static_cast<ptrdiff_t>(first);
-  Entry whole{placeOf(*group), nullptr, {std::make_move_iterator(begin), std::make_move_iterator(entries.end())}};
-  entries.erase(begin, entries.end());
+  const auto end = std::stable_partition(begin, entries.end(), [](const Entry& entry) { return !entry.outsideGroups; });
+  Entry whole{
+      placeOf(*group), nullptr, {std::make_move_iterator(begin), std::make_move_iterator(end)}, group->outsideGroups};
+  entries.erase(begin, end);
   entries.push_back(std::move(whole));
 }
 

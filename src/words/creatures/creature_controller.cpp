@@ -41,15 +41,22 @@ Rect CreatureController::Face() const {
   return low.x > high.x ? Rect() : Rect::Between(low, high);
 }
 
-// A part in its paws settles onto the holding point, and is drawn over its paws, but behind it while any of the part
-// is as low as its eyes or mouth: so the part that it lifts from the floor rises behind its face.
+// A part in its paws settles onto the holding point, and is drawn over its paws, but behind any face that it would
+// cover: behind it while any of the part is as low as its eyes or mouth, so the part that it lifts from the floor
+// rises behind its face; and behind all the creatures while it lies over the face of one that stands behind it.
 void CreatureController::OnLateUpdate() {
   const auto part = AttachedMovableObject;
   if (!part || !part->GetNode().IsInside(Root())) return;
   constexpr float kSettle = 8;  // a share of the way for each second
   Node& node = part->GetNode();
   node.SetLocalPosition(Lerp(node.LocalPosition(), Vec3(0), 1 - std::exp(-kSettle * DeltaTime())));
-  part->ChangeLayer(part->Bounds().y < Face().Max().y ? "BehindCarrier" : "CreaturesLayer");
+  const Rect card = part->Bounds();
+  const bool overFaceBehind =
+      std::ranges::any_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
+        return other->GetNode().Position().y > GetNode().Position().y && other->Face().Overlaps(card);
+      });
+  if (overFaceBehind) return part->ChangeLayer("BehindCreatures", true);
+  part->ChangeLayer(card.y < Face().Max().y ? "BehindCarrier" : "CreaturesLayer");
 }
 
 void CreatureController::Flag(std::string_view name, bool value) const { _animationController->SetFlag(name, value); }

@@ -90,8 +90,10 @@ void MovableObject::ApplyAfterDropLayer() const {
   _layerHandler->SetEnabled(true);
 }
 
-void MovableObject::ChangeLayer(std::string_view layer) const {
-  GetNode().GetInChildren<Sorted>()->sortingLayer = SortingLayer::Named(layer);
+void MovableObject::ChangeLayer(std::string_view layer, bool outsideGroups) const {
+  Sorted& sorted = *GetNode().GetInChildren<Sorted>();
+  sorted.sortingLayer = SortingLayer::Named(layer);
+  sorted.outsideGroups = outsideGroups;
 }
 
 }  // namespace Vyx::Puzzle

@@ -38,7 +38,8 @@ class MovableObject : public SceneObject, public IRestartable {
   // Whether the child can pick it up.
   void SetMoEnable(bool enable) const;
   void ApplyAfterDropLayer() const;
-  void ChangeLayer(std::string_view layer) const;
+  // Outside the sorting groups that it lies in, it is drawn among what lies around them, as if it lay on its own.
+  void ChangeLayer(std::string_view layer, bool outsideGroups = false) const;
 
   Ref<Puzzle::PlaceAreaController> PlaceAreaController;
   Signal<WordPartAcceptor&> Accept;

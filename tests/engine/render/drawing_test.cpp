@@ -95,7 +95,11 @@ TEST_F(Drawing, OrderIsLayerThenOrderThenDistanceThenScene) {
       "[{SpriteRenderer: {RED}}, {position: [0, 0, 1], SpriteRenderer: {BLUE}}]",
       "[{SpriteRenderer: {BLUE}}, {SpriteRenderer: {RED}}]",
       "[{SpriteRenderer: {RED, sortingOrder: 1}}, {SortingGroup: , SpriteRenderer: {BLUE, sortingOrder: 9}}]",
-      "[{SortingGroup: , SpriteRenderer: {RED, sortingOrder: 1}, children: [{SpriteRenderer: {BLUE}}]}]"};
+      "[{SortingGroup: , SpriteRenderer: {RED, sortingOrder: 1}, children: [{SpriteRenderer: {BLUE}}]}]",
+      "[{SortingGroup: , children: [{SpriteRenderer: {RED, sortingOrder: 2, outsideGroups: true}}]}, "
+      "{SpriteRenderer: {BLUE, sortingOrder: 1}}]",
+      "[{SortingGroup: , children: [{SortingGroup: {sortingOrder: 2, outsideGroups: true}, SpriteRenderer: {RED}}]}, "
+      "{SpriteRenderer: {BLUE, sortingOrder: 1}}]"};
   for (std::string nodes : cases) {
     nodes.replace(nodes.find("RED"), 3, "sprite: white, color: '#f00'");
     nodes.replace(nodes.find("BLUE"), 4, "sprite: white, color: '#00f'");
