@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/math.h"
+#include "engine/platform/frame_pacer.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ class Surface {
   virtual bool PresentsParts() const { return false; }
   // Shows only these parts, in pixels from the bottom left; the rest stays as it was last presented.
   virtual void Present(std::span<const PixelRect> parts);
-  // True while no one has touched it for a while, so that what changes is only ambient motion.
-  virtual bool IsQuiet() const { return false; }
+  // How the frame is to be drawn: quiet while no one has touched it for a while, so that what changes is mostly
+  // ambient motion.
+  virtual Pace CurrentPace() const { return Pace::Busy; }
 };
 
 // The largest rectangle of the screen's shape, in the middle of a surface.
