@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/math.h"
+#include "engine/platform/frame_pacer.h"
 
 namespace engine {
 
@@ -30,8 +31,9 @@ class Surface {
   // False when showing parts loses what the default framebuffer held, as a swap does: then all of it is drawn each
   // time, and the parts only say what changed.
   virtual bool KeepsFramebuffer() const { return true; }
-  // True while no one has touched it for a while, so that what changes is only ambient motion.
-  virtual bool IsQuiet() const { return false; }
+  // How the frame is to be drawn: quiet while no one has touched it for a while, so that what changes is mostly
+  // ambient motion.
+  virtual Pace CurrentPace() const { return Pace::Busy; }
 };
 
 // The shapes of screen, width over height, that every layout holds.

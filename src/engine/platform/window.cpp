@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/held_buttons.h"
 #include "engine/platform/part_presenter.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -37,6 +39,13 @@ IVec2 FullScreenSize() {
 bool WaitForEvent(std::chrono::steady_clock::time_point due) {
   const auto left = std::chrono::floor<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
   return left > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1;
+}
+
+// What all the process's threads have taken, the renderer's among them.
+std::chrono::nanoseconds ProcessorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 }  // namespace
@@ -143,29 +152,25 @@ void Window::Run(Runtime& runtime) {
   using Timer = FramePacer::Timer;
   DesktopInput input(runtime.GetPlatform());
   FramePacer pacer(Timer::now());
-  // When the last frame was due. Counting from that, and not from when it ran, keeps the steps even.
-  auto due = Timer::now();
+  auto spent = ProcessorTime();
   while (!runtime.quitRequested) {
-    const auto period = pacer.Period(Timer::now(), Use<Clock>().targetFrameRate);
-    const auto previous = std::exchange(due, std::max(due + period, Timer::now()));
-    if (pacer.IsQuiet(Timer::now())) {
-      // Its frames are far apart, so meanwhile it waits for input, to answer a touch at once.
-      while (!runtime.quitRequested && pacer.IsQuiet(Timer::now()) && WaitForEvent(due)) {
-        TakeEvents(runtime, input, pacer);
-      }
-      if (!pacer.IsQuiet(Timer::now())) due = std::min(due, Timer::now());
-    }
-    std::this_thread::sleep_until(due);
+    // Frames may lie far apart, so meanwhile it waits for input, to answer a touch at once.
+    while (!runtime.quitRequested && WaitForEvent(pacer.Due())) TakeEvents(runtime, input, pacer);
+    std::this_thread::sleep_until(pacer.Due());
 
     TakeEvents(runtime, input, pacer);
     if (runtime.quitRequested) break;
     if (runtime.IsPaused()) {
       SDL_WaitEvent(nullptr);
-      due = Timer::now();
-    } else {
-      _quiet = pacer.IsQuiet(Timer::now());
-      runtime.Step(std::min(std::chrono::duration<float>(due - previous).count(), kLongestStep));
+      pacer = FramePacer(Timer::now());
+      continue;
     }
+    const auto processor = ProcessorTime();
+    const float motion = Existing<Graphics>() ? Existing<Graphics>()->Motion() : 0;
+    const auto frame =
+        pacer.Begin(Timer::now(), Use<Clock>().targetFrameRate, processor - std::exchange(spent, processor), motion);
+    _pace = frame.pace;
+    runtime.Step(std::min(std::chrono::duration<float>(frame.step).count(), kLongestStep));
   }
   runtime.Quit();
 }

@@ -37,7 +37,7 @@ class Window : public Surface {
   bool PresentsParts() const override { return static_cast<bool>(_parts.present); }
   bool KeepsFramebuffer() const override { return !_parts.swaps; }
   void Present(std::span<const PixelRect> parts) override;
-  bool IsQuiet() const override { return _quiet; }
+  Pace CurrentPace() const override { return _pace; }
 
  private:
   void TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer);
@@ -52,7 +52,7 @@ class Window : public Surface {
   IVec2 _screenSize{0};
   uint32_t _raiseEvent = 0;
   bool _stale = true;
-  bool _quiet = false;
+  Pace _pace = Pace::Busy;
 };
 
 }  // namespace engine

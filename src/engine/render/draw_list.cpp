@@ -304,35 +304,54 @@ size_t DrawList::GroupEnd(size_t first) const {
   return end;
 }
 
-bool DrawList::IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const {
-  if (!(shape.state == before.state) || shape.pointCount != before.pointCount) return false;
+float DrawList::DistanceFrom(const Shape& shape, const DrawList& drawn, const Shape& before) const {
+  if (!(shape.state == before.state) || shape.pointCount != before.pointCount) return -1;
   const auto points = PointsOf(shape);
   const auto old = drawn.PointsOf(before);
+  float farthest = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec4 at = points[i].position, was = old[i].position;
-    if (!(at.w > 0 && was.w > 0) || glm::distance(ToPixels(at), ToPixels(was)) >= within) return false;
+    if (!(at.w > 0 && was.w > 0)) return -1;
+    farthest = std::max(farthest, glm::distance(ToPixels(at), ToPixels(was)));
   }
-  return true;
+  return farthest;
 }
 
-void DrawList::HoldStill(const DrawList& drawn, float within) {
-  if (drawn._viewport != _viewport) return;
-  for (size_t first = 0, end = 0; first < _shapes.size(); first = end) {
-    end = GroupEnd(first);
-    if (end > drawn._shapes.size()) return;
-    const bool begins = first == 0 || drawn._shapes[first - 1].group != drawn._shapes[first].group;
-    if (begins && drawn.GroupEnd(first) == end) HoldGroup(drawn, first, end, within);
-  }
-}
-
-void DrawList::HoldGroup(const DrawList& drawn, size_t first, size_t end, float within) {
-  bool moved = false;
+float DrawList::TravelOf(const DrawList& drawn, size_t first, size_t end) const {
+  Vec2 moved(0);
+  size_t count = 0;
   for (size_t i = first; i < end; ++i) {
     if (_shapes[i].hash == drawn._shapes[i].hash) continue;
-    if (!IsNear(_shapes[i], drawn, drawn._shapes[i], within)) return;
-    moved = true;
+    const auto points = PointsOf(_shapes[i]);
+    const auto old = drawn.PointsOf(drawn._shapes[i]);
+    for (size_t n = 0; n < points.size(); ++n) moved += ToPixels(points[n].position) - ToPixels(old[n].position);
+    count += points.size();
   }
-  if (!moved) return;
+  return count > 0 ? glm::length(moved) / static_cast<float>(count) : 0;
+}
+
+float DrawList::HoldStill(const DrawList& drawn, float within) {
+  if (drawn._viewport != _viewport) return 0;
+  float farthest = 0;
+  for (size_t first = 0, end = 0; first < _shapes.size(); first = end) {
+    end = GroupEnd(first);
+    if (end > drawn._shapes.size()) break;
+    const bool begins = first == 0 || drawn._shapes[first - 1].group != drawn._shapes[first].group;
+    if (begins && drawn.GroupEnd(first) == end) farthest = std::max(farthest, HoldGroup(drawn, first, end, within));
+  }
+  return farthest;
+}
+
+float DrawList::HoldGroup(const DrawList& drawn, size_t first, size_t end, float within) {
+  float farthest = 0;
+  for (size_t i = first; i < end; ++i) {
+    if (_shapes[i].hash == drawn._shapes[i].hash) continue;
+    const float distance = DistanceFrom(_shapes[i], drawn, drawn._shapes[i]);
+    if (distance < 0) return 0;
+    farthest = std::max(farthest, distance);
+  }
+  if (farthest == 0) return 0;
+  if (farthest >= within) return TravelOf(drawn, first, end);
   // A group's points follow one another, in both lists.
   const size_t from = _shapes[first].firstPoint, to = _shapes[end - 1].firstPoint + _shapes[end - 1].pointCount;
   const size_t was = drawn._shapes[first].firstPoint;
@@ -345,7 +364,7 @@ void DrawList::HoldGroup(const DrawList& drawn, size_t first, size_t end, float 
   const auto same = [&](size_t i) { return HashOf(_shapes[i]) == drawn._shapes[i].hash; };
   if (!std::ranges::all_of(std::views::iota(first, end), same)) {
     for (size_t n = from; n < to; ++n) _points[n].position = positions[n - from];
-    return;
+    return TravelOf(drawn, first, end);
   }
   for (size_t i = first; i < end; ++i) {
     const Shape& before = drawn._shapes[i];
@@ -355,6 +374,7 @@ void DrawList::HoldGroup(const DrawList& drawn, size_t first, size_t end, float 
     shape.upright = before.upright;
     shape.hash = before.hash;
   }
+  return 0;
 }
 
 uint64_t DrawList::Signature() const {

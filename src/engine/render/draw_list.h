@@ -101,8 +101,9 @@ class DrawList {
   // Puts each group of shapes that looks as it did in `drawn`, and has moved by less than `within` pixels since, back
   // where it was there. Groups are matched by their order, and held whole, so that the patches of a sprite or the parts
   // of a rig never part. Something that drifts or breathes slowly is then drawn again only once it has moved far enough
-  // to be seen to. The pointers that `drawn` holds are compared, never followed.
-  void HoldStill(const DrawList& drawn, float within);
+  // to be seen to. The pointers that `drawn` holds are compared, never followed. Returns the farthest that a group left
+  // to be drawn anew has travelled, in pixels.
+  float HoldStill(const DrawList& drawn, float within);
 
  private:
   // Null when it is out of sight.
@@ -111,9 +112,12 @@ class DrawList {
   uint64_t HashOf(const Shape& shape) const;
   // The shape after the last of the group that `first` begins.
   size_t GroupEnd(size_t first) const;
-  // Whether the shape lies within `within` pixels of the one drawn, in the same state.
-  bool IsNear(const Shape& shape, const DrawList& drawn, const Shape& before, float within) const;
-  void HoldGroup(const DrawList& drawn, size_t first, size_t end, float within);
+  // How far the shape lies from the one drawn, in pixels; negative where the two are not the same shape in the same
+  // state.
+  float DistanceFrom(const Shape& shape, const DrawList& drawn, const Shape& before) const;
+  // How far the group's shapes that changed have moved on the whole: a turn or a swell in place is no travel.
+  float TravelOf(const DrawList& drawn, size_t first, size_t end) const;
+  float HoldGroup(const DrawList& drawn, size_t first, size_t end, float within);
   void AddPatch(const Texture* texture, const Rect& area, const Rect& uv, Color tint, bool sharp, bool opaque);
   // A turned sprite without its clear parts.
   void AddTurned(const Sprite& sprite, const Rect& area, Color tint);

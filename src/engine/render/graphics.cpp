@@ -76,8 +76,10 @@ void Graphics::DrawScreen() {
   if (const auto* immediate = Existing<Immediate>()) immediate->Draw(views.back());
 
   if (!_picture) _picture = std::make_unique<ScreenPicture>(CurrentDevice().screenSize);
-  if (_picture->Draw(std::move(views), _surface && _surface->IsQuiet())) ++_framesDrawn;
+  if (_picture->Draw(std::move(views), _surface ? _surface->CurrentPace() : Pace::Busy)) ++_framesDrawn;
 }
+
+float Graphics::Motion() const { return _picture ? _picture->Motion() : 0; }
 
 Image Graphics::Capture() {
   DrawTargets();

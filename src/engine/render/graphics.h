@@ -28,6 +28,9 @@ class Graphics : public Service {
   Image Capture();
   // How many times the screen was really drawn.
   int64_t FramesDrawn() const { return _framesDrawn; }
+  // On a quiet screen, the farthest that anything drawn in the last frame had moved since it was shown before, in the
+  // screen's pixels.
+  float Motion() const;
 
   // While there is a screen, unpacks it in this frame, and not in the middle of play when it first shows.
   void Preload(std::weak_ptr<Texture> texture) { _preloads.push_back(std::move(texture)); }

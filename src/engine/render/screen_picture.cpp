@@ -13,6 +13,9 @@ constexpr int kLeastWaste = 192 * 192;
 
 // A shape that moves less than this many pixels shifts no more than the shading along its edges.
 constexpr float kUnseenMotion = 0.5f;
+// Between the scenery's steps, a shape is drawn again once it has moved this far, so that what walks or flies is seen
+// to move by little more at a time, and what drifts slowly keeps to the steps.
+constexpr float kSlowMotion = 2;
 
 int AreaOf(const PixelRect& area) { return area.width * area.height; }
 
@@ -23,9 +26,12 @@ ScreenPicture::ScreenPicture(IVec2 size)
   for (const auto* texture : {_picture.get(), _back.get()}) Gpu::Instance().StoreLikeWindow(*texture);
 }
 
-bool ScreenPicture::Draw(std::vector<DrawList> views, bool quiet) {
+bool ScreenPicture::Draw(std::vector<DrawList> views, Pace pace) {
+  const bool quiet = pace != Pace::Busy;
+  _motion = 0;
   if (quiet && _drawn.size() == views.size()) {
-    for (size_t i = 0; i < views.size(); ++i) views[i].HoldStill(_drawn[i], kUnseenMotion);
+    const float within = pace == Pace::Between ? kSlowMotion : kUnseenMotion;
+    for (size_t i = 0; i < views.size(); ++i) _motion = std::max(_motion, views[i].HoldStill(_drawn[i], within));
   }
   const bool changed = Redraw(views, quiet);
   _drawn = quiet ? std::move(views) : std::vector<DrawList>{};

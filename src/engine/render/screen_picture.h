@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/tile_map.h"
 
@@ -15,8 +16,10 @@ class ScreenPicture {
 
   // False when nothing had changed. Only on a quiet screen are still layers kept, and shapes that moved too little to
   // be seen held where they were drawn: while a finger works, the layers change too often for keeping them to pay, and
-  // whatever answers it has to be exactly where it is.
-  bool Draw(std::vector<DrawList> views, bool quiet);
+  // whatever answers it has to be exactly where it is. Between the scenery's steps, whatever moves slowly is held too.
+  bool Draw(std::vector<DrawList> views, Pace pace);
+  // On a quiet screen, the farthest that a shape drawn in the last frame had moved since it was last drawn, in pixels.
+  float Motion() const { return _motion; }
   const RenderTexture& Pixels() const { return *_picture; }
   // The parts that changed since this was last called.
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
@@ -35,6 +38,7 @@ class ScreenPicture {
   // The views as last drawn. Only while quiet.
   std::vector<DrawList> _drawn;
   std::vector<PixelRect> _changes;
+  float _motion = 0;
 };
 
 }  // namespace engine

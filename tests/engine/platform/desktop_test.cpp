@@ -71,28 +71,111 @@ TEST_F(Desktop, TouchesAreNumberedAndPlacedOnTheScreenBetweenTheBars) {
   EXPECT_EQ(events, expected);
 }
 
-TEST(FramePacer, AnUntouchedScreenSlowsDownAndATouchOrAHeldFingerKeepsTheFullRate) {
-  using std::chrono::seconds;
-  const auto start = FramePacer::Timer::now();
-  const auto period = [](int rate) { return FramePacer::Timer::duration(seconds(1)) / rate; };
-  FramePacer pacer(start);
-  EXPECT_EQ(pacer.Period(start, 60), period(60));
-  EXPECT_EQ(pacer.Period(start + FramePacer::kSettling / 2, 60), period(60));
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using Timer = FramePacer::Timer;
 
-  const auto quiet = start + FramePacer::kSettling;
-  EXPECT_TRUE(pacer.IsQuiet(quiet));
-  EXPECT_EQ(pacer.Period(quiet, 60), period(FramePacer::kQuietRate));
-  EXPECT_EQ(pacer.Period(quiet, 0), period(FramePacer::kQuietRate));
-  EXPECT_EQ(pacer.Period(quiet, 10), period(10));  // never faster than the game asks
+// The loop as the window runs it, on a virtual clock. Each frame costs the process what its pace is given to cost,
+// and shows a walker and a slow drift as the screen would: each drawn again once it has moved far enough for the pace.
+struct PacedLoop {
+  struct Seen {
+    int frames = 0, steps = 0;
+    float jump = 0;  // the walker's largest
+    Timer::duration spent{};
+  };
 
-  pacer.Touched(quiet, true);
-  EXPECT_FALSE(pacer.IsQuiet(quiet));
-  EXPECT_EQ(pacer.Period(quiet, 60), period(60));
-  const auto held = quiet + 3 * FramePacer::kSettling;
-  EXPECT_FALSE(pacer.IsQuiet(held));
-  pacer.Touched(held, false);
-  EXPECT_FALSE(pacer.IsQuiet(held + FramePacer::kSettling / 2));
-  EXPECT_TRUE(pacer.IsQuiet(held + FramePacer::kSettling));
+  double scenery = 14, between = 0.4;  // in milliseconds of processor time
+  float walk = 0, drift = 15;          // in pixels a second
+  Timer::time_point now = Timer::now();
+  FramePacer pacer{now};
+  Pace pace = Pace::Busy;
+  float walked = 0, drifted = 0, motion = 0;
+
+  Timer::duration CostOf(Pace of) const {
+    const double cost = of == Pace::Busy ? 1.5 * scenery : of == Pace::Scenery ? scenery : between;
+    return std::chrono::duration_cast<Timer::duration>(std::chrono::duration<double, std::milli>(cost));
+  }
+  // The frames that begin within that time from now.
+  Seen Run(Timer::duration length) {
+    Seen seen;
+    for (const auto end = now + length; pacer.Due() < end;) {
+      now = pacer.Due();
+      const auto frame = pacer.Begin(now, 60, CostOf(pace), motion);
+      pace = frame.pace;
+      const float step = std::chrono::duration<float>(frame.step).count();
+      walked += walk * step;
+      drifted += drift * step;
+      const float within = pace == Pace::Busy ? 0 : pace == Pace::Scenery ? 0.5f : 2;
+      motion = 0;
+      for (float* moved : {&walked, &drifted}) {
+        if (*moved > 0 && *moved >= within) motion = std::max(motion, std::exchange(*moved, 0.f));
+      }
+      if (walked == 0 && walk > 0) seen.jump = std::max(seen.jump, motion);
+      ++seen.frames;
+      seen.steps += pace == Pace::Scenery;
+      seen.spent += CostOf(pace);
+    }
+    return seen;
+  }
+};
+
+TEST(FramePacer, TheScreenTurnsQuietEightSecondsAfterTheLastTouchOrLift) {
+  PacedLoop loop;
+  const auto start = loop.now;
+  EXPECT_EQ(loop.Run(milliseconds(7990)).frames, loop.Run(milliseconds(0)).frames + 480);  // all at 60 a second
+  EXPECT_FALSE(loop.pacer.IsQuiet(start + milliseconds(7990)));
+  EXPECT_TRUE(loop.pacer.IsQuiet(start + seconds(8)));
+
+  loop.pacer.Touched(start + seconds(10), true);
+  EXPECT_FALSE(loop.pacer.IsQuiet(start + seconds(60)));
+  loop.pacer.Touched(start + seconds(60), false);
+  EXPECT_FALSE(loop.pacer.IsQuiet(start + milliseconds(67990)));
+  EXPECT_TRUE(loop.pacer.IsQuiet(start + seconds(68)));
+}
+
+// Without a graphics card a step of the scenery costs a lot, and the least rates alone take more than a twentieth of a
+// core: a walker then gets a fortieth more, and no more. With one, or a small window, what moves fast moves by at most
+// 4 pixels a frame, and the scenery steps as often as a twentieth of a core allows, never less than ten times a second.
+TEST(FramePacer, QuietFramesComeAsFastAsTheWalkerNeedsAndTheirCostAllows) {
+  struct Case {
+    std::string machine;
+    double scenery, between;
+    float walk;
+    int frames, steps;
+    float jump;
+    double share;  // of one core, at most
+  } cases[] = {
+      {"no card, still", 14, 0.4, 0, 10, 10, 0, 0.15},
+      {"no card, walking", 7, 3, 120, 18, 10, 6.7f, 0.07 + 0.025},
+      {"a card, walking", 0.5, 0.3, 120, 60, 60, 2, 0.05},
+      {"a small window, still", 2.5, 1, 0, 20, 20, 0, 0.05},
+      {"a weaker card, walking fast", 2, 0.3, 160, 40, 22, 4, 0.05},
+      {"no card, walking slowly enough", 14, 3, 35, 10, 10, 3.5f, 0.14},
+  };
+  for (const Case& test : cases) {
+    PacedLoop loop{.scenery = test.scenery, .between = test.between, .walk = test.walk};
+    loop.Run(seconds(12));
+    const auto seen = loop.Run(seconds(1));
+    EXPECT_NEAR(seen.frames, test.frames, 1) << test.machine;
+    EXPECT_NEAR(seen.steps, test.steps, 1) << test.machine;
+    EXPECT_LE(seen.jump, test.jump + 0.1f) << test.machine;
+    EXPECT_LE(std::chrono::duration<double>(seen.spent).count(), test.share + 1e-3) << test.machine;
+  }
+}
+
+// A touch on a quiet screen brings the next frame forward to it, however far off it was, and that frame draws
+// everything where it is.
+TEST(FramePacer, ATapOnAQuietScreenIsAnsweredAtOnce) {
+  PacedLoop loop;
+  loop.Run(seconds(10));
+  ASSERT_EQ(loop.pacer.Due() - loop.now, milliseconds(100));
+  const auto tap = loop.now + milliseconds(10);
+  loop.pacer.Touched(tap, false);
+  EXPECT_EQ(loop.pacer.Due(), tap);
+  const auto frame = loop.pacer.Begin(tap, 60, {}, 0);
+  EXPECT_EQ(frame.pace, Pace::Busy);
+  EXPECT_EQ(frame.step, milliseconds(10));
+  EXPECT_EQ(loop.pacer.Due() - tap, Timer::duration(seconds(1)) / 60);
 }
 
 TEST_F(Desktop, OnlyTouchesKeysAndTheWheelCountAsInput) {

@@ -44,11 +44,11 @@ struct NotedSurface : Surface {
   }
   bool PresentsParts() const override { return true; }
   void Present(std::span<const PixelRect> shown) override { parts.emplace_back(shown.begin(), shown.end()); }
-  bool IsQuiet() const override { return quiet; }
+  Pace CurrentPace() const override { return pace; }
 
   IVec2 size{640, 360};
   bool stale = true;
-  bool quiet = false;
+  Pace pace = Pace::Busy;
   int wholes = 0;
   std::vector<std::vector<PixelRect>> parts;  // for each partial present
 };
@@ -226,7 +226,7 @@ TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
                   "- {{name: Crowd, position: [-2000, 0], children: [{}]}}",
                   crowd));
   NotedSurface window;
-  window.quiet = true;
+  window.pace = Pace::Scenery;
   Graphics& graphics = Use<Graphics>();
   graphics.ShowOn(window);
   Step(2);
@@ -246,7 +246,20 @@ TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
   FindNode("Crowd")->SetPosition({0, 0, 0});
   EXPECT_TRUE(drawnAfterMovingTo(21.2f));
   EXPECT_EQ(Screen().At(595, 305), kWhite);
-  window.quiet = false;
+  // Between the scenery's steps, what moves slowly waits for the next one; what walks is drawn once it has gone 2 px,
+  // and how far it went is told, as that sets the rate of those frames.
+  window.pace = Pace::Between;
+  EXPECT_FALSE(drawnAfterMovingTo(22.9f));
+  EXPECT_EQ(graphics.Motion(), 0);
+  EXPECT_TRUE(drawnAfterMovingTo(23.4f));
+  EXPECT_NEAR(graphics.Motion(), 2.2f, 0.01f);
+  EXPECT_FALSE(drawnAfterMovingTo(24.f));
+  dot.SetLocalScale({1.3f, 1.3f, 1});  // a swell in place, as far at its corners
+  EXPECT_TRUE(drawnAfterMovingTo(23.4f));
+  EXPECT_NEAR(graphics.Motion(), 0, 0.01f);
+  window.pace = Pace::Scenery;
+  EXPECT_TRUE(drawnAfterMovingTo(24.f));
+  window.pace = Pace::Busy;
   EXPECT_TRUE(drawnAfterMovingTo(21.3f));
 }
 
@@ -257,7 +270,7 @@ TEST_F(Drawing, AQuietScreenHoldsASpriteWhole) {
   Show("- {name: Hill, position: [320, 180], SpriteRenderer: hill}");
   ASSERT_GT(Load<Sprite>("hill")->patches.size(), 4u);
   NotedSurface window;
-  window.quiet = true;
+  window.pace = Pace::Scenery;
   Use<Graphics>().ShowOn(window);
   Step(2);
   FindNode("Hill")->SetLocalScale({1.003f, 1.003f, 1});
@@ -286,7 +299,7 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Use<Graphics>().ShowOn(window);
 
   for (int frame = 0; frame < 12; ++frame) {
-    window.quiet = frame % 6 < 4;
+    window.pace = frame % 6 < 4 ? Pace::Scenery : Pace::Busy;
     const auto time = static_cast<float>(frame);
     FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
     FindNode("Bird")->SetLocalAngle(time * 20);
