@@ -12,6 +12,7 @@
 #include "maths/world/back_ground_sync.h"
 #include "maths/world/object_spawner.h"
 #include "maths_game_test.h"
+#include "still_stage.h"
 
 namespace Vyx::Arithmetic {
 namespace {
@@ -183,25 +184,13 @@ TEST_F(MathsCrowdTest, NoCountedAnimalCoversAFifthOfAnotherInAnyShippedLevel) {
   }
 }
 
-// The counting game's stage standing still, with no level: the pans are free to fill by hand.
-class MathsPanTest : public testing::Test {
+class MathsPanTest : public StillStage {
  protected:
-  MathsPanTest() {
-    session.Wait(0.5f);
-    Destroy(session.WaitForNode("Game"));
-    for (const auto& riding : FindAll<IBackGroundSync>()) riding->Stop();
-    Run(FindFirst<FaderController>()->HideWhiteFader());
-    pan = FindFirst<RightScaleSlot>();
-  }
-  void Run(Task<> task) {
-    const TaskHandle running = Start(session, std::move(task));
-    session.WaitUntil("a task to end", [&] { return !running.IsRunning(); }, 20);
-  }
+  MathsPanTest() { pan = FindFirst<RightScaleSlot>(); }
   static Ref<Animal> Spawn(const char* kind) {
     return Ref<Animal>(FindFirst<ObjectSpawner>()->SpawnAnimal(kind, {8.8f, 3, 0}, kNoRotation).Require<Animal>());
   }
 
-  play::Session session{{.package = "Math/math", .scene = "_Start"}};
   Ref<RightScaleSlot> pan;
 };
 

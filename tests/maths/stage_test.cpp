@@ -22,34 +22,20 @@
 #include "maths/world/object_spawner.h"
 #include "maths/world/plane_for_ground.h"
 #include "play/session.h"
+#include "still_stage.h"
 
 namespace Vyx::Arithmetic {
 namespace {
 
 using testing::ElementsAre;
 
-play::Options TheScene() {
-  play::Options options;
-  options.package = "Math/math";
-  options.scene = "_Start";
-  return options;
-}
-
-class MathsStageTest : public testing::Test {
+class MathsStageTest : public StillStage {
  protected:
   MathsStageTest() {
-    session.Wait(0.5f);
-    Destroy(session.WaitForNode("Game"));
-    for (const auto& riding : FindAll<IBackGroundSync>()) riding->Stop();
-    Run(FindFirst<FaderController>()->HideWhiteFader());
     spawner = FindFirst<ObjectSpawner>();
     pan = FindFirst<RightScaleSlot>();
   }
 
-  void Run(Task<> task) {
-    const TaskHandle running = Start(session, std::move(task));
-    session.WaitUntil("a task to end", [&] { return !running.IsRunning(); }, 20);
-  }
   Animal& Spawn() const { return spawner->SpawnAnimal("Lion", {9, -3, 0}, kNoRotation).Require<Animal>(); }
   Animal& RunTo(Vec3 spot) {
     Animal& animal = Spawn();
@@ -58,7 +44,6 @@ class MathsStageTest : public testing::Test {
   }
   static Vec2 Grip(const Animal& animal) { return ScreenCenterOf(animal.MovableAnimal().TutorialPosition()); }
 
-  play::Session session{TheScene()};
   Ref<ObjectSpawner> spawner;
   Ref<RightScaleSlot> pan;
 };
