@@ -49,8 +49,9 @@ Vec2 ViewNudge::Uncovering(std::span<const Rect> faces, std::span<const Rect> bu
       if (Grown(button, reach).Overlaps(around)) near.push_back({face, button, around});
     }
   }
+  std::vector<bool> under;
   const auto hidden = [&](Vec2 move) {
-    std::vector<bool> under(faces.size());
+    under.assign(faces.size(), false);
     for (const Pair& pair : near) {
       if (Hides(Rect::Around(pair.button.Center() + move, pair.button.Size()), pair.around)) under[pair.face] = true;
     }
