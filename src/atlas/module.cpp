@@ -8,6 +8,7 @@
 #include "atlas/map/animal_tracker.h"
 #include "atlas/map/camera_controller.h"
 #include "atlas/map/map_controller.h"
+#include "atlas/map/view_nudge.h"
 #include "atlas/minigames/minigames.h"
 #include "atlas/minigames/photo_loader.h"
 #include "atlas/minigames/scroll_bar_fixer.h"
@@ -23,7 +24,7 @@ namespace Atlas {
 void RegisterTypes(TypeRegistry& types) {
   types.Add<Starter, Starts, PreFreshAll, StarterAtlasRoutine, StaticLoaderUI, LogoWatchdog>();
   types.Add<AnimalClick, iPhoneSucks, CommonAlphaController, ObjectScaler, DontDestroy>();
-  types.Add<CameraController, MapController, AnimalTracker>();
+  types.Add<CameraController, MapController, AnimalTracker, ViewNudge>();
   types.Add<AudioManager, AudioForAnimator, MusicToogleAtlas, SettingsHelper, SoundButton, PaintStatButton>();
   types.Add<Minigames, PhotoLoader, ScrollBarFixer>();
 }

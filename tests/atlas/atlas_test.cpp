@@ -6,13 +6,16 @@
 #include "atlas/map/animal_tracker.h"
 #include "atlas/map/camera_controller.h"
 #include "atlas/map/map_controller.h"
+#include "atlas/map/view_nudge.h"
 #include "atlas/minigames/minigames.h"
 #include "atlas/minigames/scroll_bar_fixer.h"
 #include "atlas/startup/shaders.h"
 #include "atlas/startup/starter_atlas_routine.h"
 #include "atlas/startup/ui.h"
 #include "engine/audio/mixer.h"
+#include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -89,15 +92,7 @@ Rect Union(const Rect& a, const Rect& b) {
   return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 // Where a node of the interface is seen, turned or not, in pixels.
-Rect SeenAt(Node& node) {
-  const Canvas& canvas = *node.GetInParents<Canvas>();
-  std::optional<Rect> seen;
-  for (const Vec3 corner : UiRect::Of(node).WorldCorners()) {
-    const Vec2 point = canvas.WorldToScreen(corner);
-    seen = Union(seen.value_or(Rect::Between(point, point)), Rect::Between(point, point));
-  }
-  return *seen;
-}
+Rect SeenAt(Node& node) { return UiRect::Of(node).ScreenBounds(); }
 Rect SeenAt(const Button& button) { return SeenAt(button.GetNode()); }
 // Where a rectangle of the map is seen, in pixels.
 Rect SeenAt(const Rect& world) {
@@ -120,6 +115,48 @@ std::vector<std::string> Covered() {
   return covered;
 }
 
+// "Animal under Button" for each face that a button hides.
+std::vector<std::string> FacesCovered() {
+  std::vector<std::string> covered;
+  for (const auto& button : FindAll<Button>()) {
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      if (ViewNudge::Hides(SeenAt(*button), SeenAt(animal->Face()))) {
+        covered.push_back(animal->Animalname + " under " + button->GetNode().name);
+      }
+    }
+  }
+  return covered;
+}
+
+void AwaitOpening(play::Session& session) {
+  session.WaitUntil("the opening's view", [] { return FindNode("MapControls") && !CameraController::Zooming; });
+}
+
+// Once it has moved or zoomed, and whatever it may ease aside after that.
+void AwaitRest(play::Session& session) {
+  session.WaitUntil("the view to rest", CameraController::AtRest);
+  session.Wait(0.1f);
+  session.WaitUntil("the view to rest again", CameraController::AtRest);
+}
+
+TEST(AtlasLayoutTest, NoButtonHidesAFaceWhereTheViewRestsAfterAnAnimal) {
+  for (const IVec2 size : {IVec2(1024, 768), IVec2(1280, 720), IVec2(1600, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    play::Session session({.size = size});
+    play::Play(session, "open Atlas");
+    AwaitOpening(session);
+    for (const auto& animal : StarterAtlasRoutine::AnimalBank) {
+      AtlasBot::Visit(session, animal->Animalname);
+      session.Wait(1);
+      session.Back();  // the view draws back to the middle zoom, about the animal
+      session.WaitUntil("the animal's release", [] { return !AnimalTracker::CatchedAnimal; });
+      AwaitRest(session);
+      EXPECT_EQ(CameraController::Zoom, static_cast<float>(CameraController::EZ::Mid));
+      EXPECT_THAT(FacesCovered(), testing::IsEmpty()) << "back from " << animal->Animalname;
+    }
+  }
+}
+
 TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
   std::vector<Vec2> openingEnds;
   // From 4:3 by 16:10, 16:9 and 2:1 to 20:9.
@@ -127,7 +164,7 @@ TEST(AtlasLayoutTest, NoButtonHidesAnAnimalThatCanBeCaught) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     play::Session session({.size = size});
     play::Play(session, "open Atlas");
-    session.WaitUntil("the opening's view", [] { return FindNode("MapControls") && !CameraController::Zooming; });
+    AwaitOpening(session);
     EXPECT_THAT(Covered(), testing::IsEmpty()) << "where the opening ends";
     openingEnds.push_back(CameraController::ViewCentre());
 
@@ -259,6 +296,31 @@ TEST_F(AtlasTest, NothingIsCaughtOnTheWayToATappedAnimal) {
   Play("tap Wolf\nwait 2");
   EXPECT_EQ(Count("sound tap/Wolf"), 1);
   EXPECT_EQ(Count("sound tap/Hare"), 0);
+}
+
+TEST_F(AtlasTest, AFingerPutDownStopsTheViewEasingAsideAtOnceAndForGood) {
+  AwaitOpening(session);
+  // The wolf's face right under the home button, at the middle zoom.
+  CameraController::Zoom = CameraController::Cam->orthographicSize = 11;
+  const Camera& camera = *CameraController::Cam;
+  const Vec2 button = Vec2(camera.ScreenToPlane(SeenAt(*FindNode("Home")).Center())) - CameraController::ViewCentre();
+  CameraController::CamT->SetPosition(Vec3(Named("Wolf").Face().Center() - button, CameraController::CAMERA_Z));
+  CameraController::StopMoving();
+  session.Wait(0.5f);
+  const Vec2 easing = CameraController::ViewCentre();
+  session.Wait(0.1f);
+  ASSERT_NE(CameraController::ViewCentre(), easing) << "the view does not ease aside";
+
+  const Vec2 empty = ScreenSize() * Vec2(0.3f, 0.5f);  // where a tap takes nothing on the map
+  ASSERT_THAT(CollidersOnScreenAt(empty, FindNode("Game")->Require<Gestures>().pickable), testing::IsEmpty());
+  session.Press(empty);
+  const Vec2 stopped = CameraController::ViewCentre();
+  session.Wait(1);
+  EXPECT_EQ(CameraController::ViewCentre(), stopped);
+  session.Release();
+  session.Wait(5);
+  EXPECT_EQ(CameraController::ViewCentre(), stopped) << "it took up the ease again once the finger was lifted";
+  EXPECT_THAT(FacesCovered(), testing::Contains("Wolf under Home"));
 }
 
 TEST_F(AtlasTest, TheMusicIsLowFromTheDescriptionUntilTheAnimalIsLeft) {

@@ -1,4 +1,5 @@
 // The atlas's components that work without its scene.
+#include "atlas/map/view_nudge.h"
 #include "atlas/minigames/photo_loader.h"
 #include "atlas/module.h"
 #include "atlas/startup/shaders.h"
@@ -79,6 +80,33 @@ TEST_F(AtlasComponentsTest, AnAnimalWhoseAnchorNoViewCanCentreIsRefused) {
     } else {
       EXPECT_NO_THROW(OpenScene(scene)) << at;
     }
+  }
+}
+
+// A round button of side 2 at the view's centre, whose disc reaches 0.94 from it, and small faces beside it.
+TEST(AtlasViewNudgeTest, MovesTheViewTheLeastThatUncoversTheMostFacesWithinReachAndTheMap) {
+  const Rect button = Rect::Around(Vec2(0), Vec2(2));
+  const Rect right = Rect::Around(Vec2(0.5f, 0), Vec2(0.2f));
+  const Rect left = Rect::Around(Vec2(-0.6f, 0), Vec2(0.2f));
+  const Rect far = Rect::Around(Vec2(5, 0), Vec2(0.2f));
+  const Rect map = Rect::Around(Vec2(0), Vec2(20));
+  struct Case {
+    std::vector<Rect> faces;
+    Rect room;
+    float reach;
+    Vec2 move;
+  };
+  for (const auto& [faces, room, reach, move] : std::vector<Case>{
+           {{far}, map, 2.5f, Vec2(0)},           // nothing to uncover
+           {{right}, map, 2.5f, Vec2(-0.6f, 0)},  // the short way, and not past the face
+           {{right}, Rect::Between(Vec2(0, -10), Vec2(10)), 2.5f, Vec2(0, -1.05f)},  // the map's edge is at the left
+           {{right}, map, 0.5f, Vec2(0)},                                            // out of reach
+           {{right, left}, map, 0.7f, Vec2(0.5f, 0)},    // of two that cannot both be uncovered, the nearer
+           {{right, left}, map, 2.5f, Vec2(0, -1.05f)},  // both, by going down
+       }) {
+    const Vec2 found = ViewNudge::Uncovering(faces, std::vector{button}, room, reach);
+    EXPECT_NEAR(found.x, move.x, 1e-4f) << faces.size() << " faces within " << reach;
+    EXPECT_NEAR(found.y, move.y, 1e-4f) << faces.size() << " faces within " << reach;
   }
 }
 

@@ -77,10 +77,14 @@ std::pair<Vec2, Vec2> CameraController::CentreLimits(const Rect& map, float size
   return {map.Min() + half, map.Max() - half};
 }
 
-void CameraController::ClampView() const {
-  const auto [lowest, highest] = CentreLimits(Map->Bounds(), Cam->orthographicSize, AspectRatio);
+Vec2 CameraController::Clamped(Vec2 centre) {
+  const auto [lowest, highest] = CentreLimits(Instance->Map->Bounds(), Cam->orthographicSize, AspectRatio);
   // Not glm::clamp, since the two limits may cross.
-  CamT->SetPosition(Vec3(glm::max(lowest, glm::min(ViewCentre(), highest)), CAMERA_Z));
+  return glm::max(lowest, glm::min(centre, highest));
 }
+
+bool CameraController::AtRest() { return !Zooming && glm::distance(ViewCentre(), Clamped(Target)) <= TARGET_EPS; }
+
+void CameraController::ClampView() const { CamT->SetPosition(Vec3(Clamped(ViewCentre()), CAMERA_Z)); }
 
 }  // namespace Atlas

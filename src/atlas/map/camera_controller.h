@@ -26,9 +26,13 @@ class CameraController : public Component {
   static void StopMoving() { Target = CamT->Position(); }
   static void ClampZoom();
   static Vec2 ViewCentre() { return CamT->Position(); }
+  // Neither zooming nor moving: at its target, or held short of it by the map's edge.
+  static bool AtRest();
   // The lowest and the highest point at which the view's centre may lie, at this size on a screen of this shape. On a
   // screen wider than the map, they cross.
   static std::pair<Vec2, Vec2> CentreLimits(const Rect& map, float size, float aspectRatio);
+  // The nearest point to this one at which the view's centre may lie at the present size.
+  static Vec2 Clamped(Vec2 centre);
 
   static inline Ref<CameraController> Instance;
   static inline Ref<Camera> Cam;

@@ -7,6 +7,7 @@
 #include "atlas/startup/starter_atlas_routine.h"
 #include "atlas/startup/ui.h"
 #include "engine/core/type.h"
+#include "engine/skeleton/skeleton_renderer.h"
 
 namespace Atlas {
 
@@ -42,6 +43,25 @@ Ref<Animal> Animal::GetAnimalPointer(std::string_view name) {
 }
 
 float Animal::Distance(Vec2 point) const { return Anchor ? glm::distance(Vec2(Anchor->Position()), point) : -1; }
+
+Rect Animal::Face() const {
+  constexpr std::string_view kFaceBones[] = {"eyes", "mouth"};
+  constexpr float kRoom = 0.2f;
+  const Node& figure = Trans->Child(0);
+  const Skeleton rest(figure.Require<SkeletonRenderer>().rig);
+  const Rig& rig = rest.GetRig();
+  Vec2 min(std::numeric_limits<float>::max()), max = -min;
+  for (size_t slot = 0; slot < rig.slots.size(); ++slot) {
+    const Attachment* attachment = rest.AttachmentOf(slot);
+    if (!attachment || std::ranges::count(kFaceBones, rig.bones[rig.slots[slot].bone].name) == 0) continue;
+    for (const Vec2 vertex : rest.WorldVertices(slot, *attachment)) {
+      const Vec2 seen(figure.ToWorld(Vec3(vertex, 0)));
+      min = glm::min(min, seen);
+      max = glm::max(max, seen);
+    }
+  }
+  return Rect::Between(min - kRoom, max + kRoom);
+}
 
 bool Animal::LeavesFootprints() const {
   constexpr std::string_view kSwimmers[] = {"Dolphin", "KillerWhale", "Whale", "Walrus", "Spermwhale"};

@@ -37,6 +37,8 @@ class Animal : public Object {
 
   // In the map's plane; -1 without an anchor.
   float Distance(Vec2 point) const;
+  // Where its face is drawn, on the map: its eyes and mouth as they stand at rest, with a little room around them.
+  Rect Face() const;
   bool LeavesFootprints() const;
 
   void Focus();

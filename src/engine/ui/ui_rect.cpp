@@ -134,6 +134,17 @@ bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
   return point && LocalRect().Contains(*point);
 }
 
+Rect UiRect::ScreenBounds() const {
+  const auto canvas = GetNode().GetInParents<Canvas>();
+  Vec2 min(std::numeric_limits<float>::max()), max = -min;
+  for (const Vec3 corner : WorldCorners()) {
+    const Vec2 seen = canvas ? canvas->WorldToScreen(corner) : Vec2(corner);
+    min = glm::min(min, seen);
+    max = glm::max(max, seen);
+  }
+  return Rect::Between(min, max);
+}
+
 void UiRect::Settle() const {
   auto& self = const_cast<UiRect&>(*this);  // catching up with the node changes nothing that could be observed
   Node& node = GetNode();

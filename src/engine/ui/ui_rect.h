@@ -48,6 +48,8 @@ class UiRect : public Component {
   // A screen point in the node's own space; none when the rectangle is seen edge on.
   std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
   bool ContainsScreenPoint(Vec2 screenPoint) const;
+  // The box around where it is seen, turned or not, in pixels.
+  Rect ScreenBounds() const;
 
   // Moves the node to where its anchors now put it. The canvas does so every frame.
   void Settle() const;
