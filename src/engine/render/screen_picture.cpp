@@ -33,13 +33,15 @@ bool ScreenPicture::Draw(std::vector<DrawList> views, Pace pace) {
     const float within = pace == Pace::Between ? kSlowMotion : kUnseenMotion;
     for (size_t i = 0; i < views.size(); ++i) _motion = std::max(_motion, views[i].HoldStill(_drawn[i], within));
   }
-  const bool changed = Redraw(views, quiet);
+  const bool changed = Redraw(views, pace);
   _drawn = quiet ? std::move(views) : std::vector<DrawList>{};
   return changed;
 }
 
-bool ScreenPicture::Redraw(std::span<const DrawList> views, bool quiet) {
+bool ScreenPicture::Redraw(std::span<const DrawList> views, Pace pace) {
   using enum TileMap::Pass;
+  using Keeping = TileMap::Keeping;
+  const bool quiet = pace != Pace::Busy;
   if (quiet && !_kept) {
     _kept = std::make_unique<RenderTexture>(_back->Size());
     Gpu::Instance().StoreLikeWindow(*_kept);
@@ -47,7 +49,10 @@ bool ScreenPicture::Redraw(std::span<const DrawList> views, bool quiet) {
     _kept.reset();
     _tiles.ForgetKept();
   }
-  _tiles.Update(views, quiet);
+  // Between the scenery's steps only what walks is drawn, over few tiles: there keeping the layers under it would take
+  // a pass of its own, which costs the software renderer more than drawing them with the rest. The next step keeps
+  // them.
+  _tiles.Update(views, !quiet ? Keeping::None : pace == Pace::Between ? Keeping::Reuse : Keeping::Build);
   const auto changed = _tiles.Changed();
   if (changed.empty()) return false;
 

@@ -25,7 +25,7 @@ class ScreenPicture {
   std::vector<PixelRect> TakeChanges() { return std::exchange(_changes, {}); }
 
  private:
-  bool Redraw(std::span<const DrawList> views, bool quiet);
+  bool Redraw(std::span<const DrawList> views, Pace pace);
   // Draws each shape where the pass needs it, and beyond that only where it does no harm.
   void Draw(std::span<const DrawList> views, TileMap::Pass pass, RenderTexture& target);
 

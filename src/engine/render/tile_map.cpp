@@ -45,8 +45,9 @@ void TileMap::Mark(int number, uint64_t hash, const PixelRect& bounds, const Pix
   }
 }
 
-void TileMap::Update(std::span<const DrawList> views, bool keep) {
+void TileMap::Update(std::span<const DrawList> views, Keeping keeping) {
   const auto before = std::exchange(_tiles, std::vector<Tile>(Index(0, _count.y)));
+  const bool keep = keeping != Keeping::None;
   if (keep) {
     std::swap(_layers, _before);
     _layers.resize(_tiles.size());
@@ -70,14 +71,14 @@ void TileMap::Update(std::span<const DrawList> views, bool keep) {
     if (i < before.size() && _tiles[i].hash == before[i].hash) {
       _tiles[i] = {.hash = _tiles[i].hash, .first = kUnchanged, .rest = kUnchanged};
     } else if (keep) {
-      Plan(i, _before[i]);
+      Plan(i, _before[i], keeping == Keeping::Build);
     } else {
       _tiles[i].rest = _tiles[i].first;
     }
   }
 }
 
-void TileMap::Plan(size_t index, std::span<const Layer> before) {
+void TileMap::Plan(size_t index, std::span<const Layer> before, bool build) {
   Tile& tile = _tiles[index];
   const std::vector<Layer>& layers = _layers[index];
   Stack& kept = _kept[index];
@@ -91,9 +92,9 @@ void TileMap::Plan(size_t index, std::span<const Layer> before) {
     if (steady.count == n && n < before.size() && before[n].hash == layers[n].hash) steady = {hash, n + 1};
   }
   // The layers that did not change since the frame before are taken to stay so, and are kept.
-  tile.keep = steady.count > reused;
+  tile.keep = build && steady.count > reused;
   if (tile.keep) kept = steady;
-  const size_t below = std::max(steady.count, reused);
+  const size_t below = tile.keep ? steady.count : reused;
   tile.rest = below == 0 ? tile.first : below < layers.size() ? layers[below].number : kUnchanged;
 }
 

@@ -20,10 +20,14 @@ class TileMap {
 
   explicit TileMap(IVec2 size);
 
+  enum class Keeping {
+    None,   // every changed tile is drawn whole in the second pass
+    Reuse,  // a stack kept before is used where it still lies under the rest, and no new one is kept
+    Build,  // and the layers that did not change since the frame before are kept anew
+  };
   // Takes in a frame's views. Their backgrounds and shapes are numbered in drawing order, each view starting with its
-  // background whether it has one or not. 0 stands for the black that lies under everything. Without `keep`, no stack
-  // is kept, and every changed tile is drawn whole in the second pass.
-  void Update(std::span<const DrawList> views, bool keep);
+  // background whether it has one or not. 0 stands for the black that lies under everything.
+  void Update(std::span<const DrawList> views, Keeping keeping);
   // The kept picture is gone: no stack in it can be used again.
   void ForgetKept() { _kept.assign(_kept.size(), {}); }
 
@@ -62,7 +66,7 @@ class TileMap {
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * _count.x + x; }
   void Mark(int number, uint64_t hash, const PixelRect& bounds, const PixelRect& solid);
   // Decides how a changed tile is drawn, from its layers now and a frame ago.
-  void Plan(size_t index, std::span<const Layer> before);
+  void Plan(size_t index, std::span<const Layer> before, bool build);
   bool IsNeeded(Pass pass, const Tile& tile, int number) const;
   template <class Test>
   std::vector<PixelRect> Runs(const PixelRect& area, Test test) const;

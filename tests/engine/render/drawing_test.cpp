@@ -282,7 +282,7 @@ TEST_F(Drawing, AQuietScreenHoldsASpriteWhole) {
 // Guards every saving at once: patches, upright and turned, hidden tiles, unchanged tiles, quads cut to them, and the
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
 // one, and a small turned sprite whose cells are joined. The screen turns quiet and busy again, so that the kept layers
-// are taken up, let go and taken up anew.
+// are taken up, let go and taken up anew, and between the scenery's steps the kept layers are used and none are kept.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   AddSprite("hill", Hill());
   Show(R"(
@@ -299,7 +299,7 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   Use<Graphics>().ShowOn(window);
 
   for (int frame = 0; frame < 12; ++frame) {
-    window.pace = frame % 6 < 4 ? Pace::Scenery : Pace::Busy;
+    window.pace = frame % 6 < 2 ? Pace::Scenery : frame % 6 < 4 ? Pace::Between : Pace::Busy;
     const auto time = static_cast<float>(frame);
     FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
     FindNode("Bird")->SetLocalAngle(time * 20);
