@@ -84,11 +84,9 @@ Gpu::Gpu() : _white(Texture::FromImage(Image({1, 1}, Pixel::From(Color::White())
   Upload(*_white);
 
   const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  _likeWindow = true;
-  for (const char* needed :
-       {"GL_EXT_texture_format_BGRA8888", "GL_MESA_framebuffer_flip_y", "GL_EXT_read_format_bgra"}) {
-    _likeWindow &= extensions.find(needed) != extensions.npos;
-  }
+  const auto offers = [&](const char* name) { return extensions.find(name) != extensions.npos; };
+  _likeWindow = offers("GL_EXT_texture_format_BGRA8888") && offers("GL_MESA_framebuffer_flip_y");
+  _readsLikeWindow = _likeWindow && offers("GL_EXT_read_format_bgra");
 }
 
 Gpu::~Gpu() { running = false; }

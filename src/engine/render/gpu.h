@@ -27,10 +27,8 @@ class Gpu {
   // Where the driver can, stores a new texture as a window stores its pixels, so that showing it is a plain copy and
   // not a further layer to draw. It can then be drawn into, copied and read, but not drawn with.
   void StoreLikeWindow(const Texture& texture);
-  // These three deal in premultiplied pixels.
+  // These two deal in premultiplied pixels.
   Image Read(const Texture& texture, const PixelRect& area);
-  // True when a picture stored like a window can be shown in a window's memory.
-  bool ReadsLikeWindow() const { return _likeWindow; }
   void Write(const Texture& texture, const Image& image, IVec2 at);
   // Between textures of one size.
   void Copy(const Texture& from, Texture& to, const PixelRect& area);
@@ -41,6 +39,8 @@ class Gpu {
   void Show(const Texture& picture, IVec2 windowSize, const PixelRect& area);
   // Copies one part of the picture to the window, unscaled.
   void Show(const Texture& picture, const PixelRect& part, const PixelRect& to);
+  // True when a picture stored like a window can be shown in a window's memory, by the next.
+  bool ReadsLikeWindow() const { return _readsLikeWindow; }
   // Copies the memory's parts of a window of this size from the picture, which lies in it at `area`, unscaled.
   void Show(const Texture& picture, const PixelRect& area, IVec2 windowSize, const WindowMemory& memory);
 
@@ -55,7 +55,7 @@ class Gpu {
 
   std::map<std::string, std::unique_ptr<Program>, std::less<>> _programs;  // by source
   std::shared_ptr<Texture> _white;
-  bool _likeWindow = false;
+  bool _likeWindow = false, _readsLikeWindow = false;
 };
 
 }  // namespace engine
