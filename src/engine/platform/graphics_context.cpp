@@ -7,9 +7,13 @@
 
 #include <stdexcept>
 
+#include "engine/render/image.h"
+
 namespace engine {
 
 void Surface::Present(std::span<const PixelRect>) { Present(); }
+
+std::optional<WindowMemory> Surface::MemoryFor(std::span<const PixelRect>) { return std::nullopt; }
 
 void EnsureGraphicsContext() {
   if (SDL_GL_GetCurrentContext() || eglGetCurrentContext() != EGL_NO_CONTEXT) return;

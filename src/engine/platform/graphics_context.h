@@ -1,7 +1,10 @@
 // The OpenGL ES 3 context that everything is drawn with, and the window that shows the result.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/platform/frame_pacer.h"
@@ -13,6 +16,16 @@ namespace engine {
 void EnsureGraphicsContext();
 
 struct PixelRect;
+
+// Memory that the window system shows from, laid out as a window's pixels: rows from the top, each pixel blue, green,
+// red and a byte unused.
+struct WindowMemory {
+  uint8_t* pixels = nullptr;
+  int rowLength = 0;
+  // What must be written into it before it is shown, in pixels from the bottom left: the parts that changed and
+  // whatever else it lacks. Any of the window beyond the picture is black already.
+  std::vector<PixelRect> parts;
+};
 
 // Where the context's default framebuffer shows.
 class Surface {
@@ -28,6 +41,9 @@ class Surface {
   virtual bool PresentsParts() const { return false; }
   // Shows only these parts, in pixels from the bottom left; the rest stays as it was last presented.
   virtual void Present(std::span<const PixelRect> parts);
+  // Where it can show pictures from memory, and cheaper than through the default framebuffer: memory to write these
+  // parts into, and what else it lacks, before Present(parts) shows them. Empty when it cannot, this time or at all.
+  virtual std::optional<WindowMemory> MemoryFor(std::span<const PixelRect> parts);
   // False when showing parts loses what the default framebuffer held, as a swap does: then all of it is drawn each
   // time, and the parts only say what changed.
   virtual bool KeepsFramebuffer() const { return true; }

@@ -10,18 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/wayland_presenter.h"
 #include "engine/render/image.h"
 
 namespace engine {
 namespace {
-
-bool Offers(std::string_view extensions, std::string_view name) {
-  for (size_t at = extensions.find(name); at != extensions.npos; at = extensions.find(name, at + 1)) {
-    const size_t end = at + name.size();
-    if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) return true;
-  }
-  return false;
-}
 
 // The swap of EGL that names the parts which changed, under either of its two names.
 PartPresenter FindEglPresenter() {
@@ -74,13 +67,24 @@ PartPresenter FindGlxPresenter() {
 
 }  // namespace
 
-PartPresenter FindPartPresenter() {
+bool Offers(std::string_view extensions, std::string_view name) {
+  for (size_t at = extensions.find(name); at != extensions.npos; at = extensions.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) return true;
+  }
+  return false;
+}
+
+PartPresenter FindPartPresenter(SDL_Window* window) {
   const char* name = SDL_GetCurrentVideoDriver();
   const std::string_view driver = name ? name : "";
   // The app links EGL itself, and SDL loads the same library, so its answer is the one of SDL's context. Only SDL's
   // X11 driver makes GLX contexts; where EGL has none current there, GLX has. Elsewhere, as on a bare display, SDL's
   // own swap does more than EGL's, so there it is the only one.
   if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+    if (driver == "wayland") {
+      if (PartPresenter presenter = FindWaylandPresenter(window); presenter.present) return presenter;
+    }
     return driver == "wayland" || driver == "x11" ? FindEglPresenter() : PartPresenter{};
   }
   return driver == "x11" ? FindGlxPresenter() : PartPresenter{};

@@ -82,7 +82,7 @@ Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool f
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   _raiseEvent = SDL_RegisterEvents(1);
-  _parts = FindPartPresenter();
+  _parts = FindPartPresenter(_window.get());
 }
 
 Window::~Window() = default;
@@ -96,12 +96,17 @@ IVec2 Window::PixelSize() const {
 // A swap, and not a copy of the whole, also tells the driver to look at the window's size again.
 void Window::Present() {
   SDL_GL_SwapWindow(_window.get());
+  if (_parts.swapped) _parts.swapped();
   _stale = false;
 }
 
 void Window::Present(std::span<const PixelRect> parts) {
   if (!_parts.present) return Present();
   _parts.present(parts);
+}
+
+std::optional<WindowMemory> Window::MemoryFor(std::span<const PixelRect> parts) {
+  return _parts.memory ? _parts.memory(parts) : std::nullopt;
 }
 
 void Window::AskToRaise() const {

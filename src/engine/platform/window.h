@@ -37,6 +37,7 @@ class Window : public Surface {
   bool PresentsParts() const override { return static_cast<bool>(_parts.present); }
   bool KeepsFramebuffer() const override { return !_parts.swaps; }
   void Present(std::span<const PixelRect> parts) override;
+  std::optional<WindowMemory> MemoryFor(std::span<const PixelRect> parts) override;
   Pace CurrentPace() const override { return _pace; }
 
  private:

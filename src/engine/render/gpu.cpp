@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/platform/graphics_context.h"
@@ -81,6 +82,11 @@ Gpu::Gpu() : _white(Texture::FromImage(Image({1, 1}, Pixel::From(Color::White())
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), Offset(offsetof(Point, color)));
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   Upload(*_white);
+
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const auto offers = [&](const char* name) { return extensions.find(name) != extensions.npos; };
+  _likeWindow = offers("GL_EXT_texture_format_BGRA8888") && offers("GL_MESA_framebuffer_flip_y");
+  _readsLikeWindow = _likeWindow && offers("GL_EXT_read_format_bgra");
 }
 
 Gpu::~Gpu() { running = false; }
@@ -115,10 +121,7 @@ void Gpu::Upload(const Texture& texture) {
 }
 
 void Gpu::StoreLikeWindow(const Texture& texture) {
-  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  for (const char* needed : {"GL_EXT_texture_format_BGRA8888", "GL_MESA_framebuffer_flip_y"}) {
-    if (extensions.find(needed) == extensions.npos) return;
-  }
+  if (!_likeWindow) return;
   glGenTextures(1, &texture._handle);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -171,6 +174,22 @@ void Gpu::Show(const Texture& picture, const PixelRect& part, const PixelRect& t
   glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   Stretch(part, to);
+}
+
+void Gpu::Show(const Texture& picture, const PixelRect& area, IVec2 windowSize, const WindowMemory& memory) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(picture));
+  // Unflipped, the framebuffer's rows are those of its memory, which run from the top, as the window's do.
+  glFramebufferParameteri(GL_READ_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_FALSE);
+  glPixelStorei(GL_PACK_ROW_LENGTH, memory.rowLength);
+  for (const PixelRect& part : memory.parts) {
+    const PixelRect shown = part.Within(area);
+    if (shown.IsEmpty()) continue;
+    const int top = windowSize.y - shown.y - shown.height;
+    glReadPixels(shown.x - area.x, top - (windowSize.y - area.y - area.height), shown.width, shown.height, GL_BGRA_EXT,
+                 GL_UNSIGNED_BYTE, memory.pixels + (static_cast<size_t>(top) * memory.rowLength + shown.x) * 4);
+  }
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glFramebufferParameteri(GL_READ_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
 }
 
 const Program& Gpu::ProgramFor(const Shader& shader) {

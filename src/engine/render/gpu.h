@@ -11,6 +11,7 @@
 namespace engine {
 
 class Program;
+struct WindowMemory;
 
 class Gpu {
  public:
@@ -38,6 +39,10 @@ class Gpu {
   void Show(const Texture& picture, IVec2 windowSize, const PixelRect& area);
   // Copies one part of the picture to the window, unscaled.
   void Show(const Texture& picture, const PixelRect& part, const PixelRect& to);
+  // True when a picture stored like a window can be shown in a window's memory, by the next.
+  bool ReadsLikeWindow() const { return _readsLikeWindow; }
+  // Copies the memory's parts of a window of this size from the picture, which lies in it at `area`, unscaled.
+  void Show(const Texture& picture, const PixelRect& area, IVec2 windowSize, const WindowMemory& memory);
 
  private:
   Gpu();
@@ -50,6 +55,7 @@ class Gpu {
 
   std::map<std::string, std::unique_ptr<Program>, std::less<>> _programs;  // by source
   std::shared_ptr<Texture> _white;
+  bool _likeWindow = false, _readsLikeWindow = false;
 };
 
 }  // namespace engine

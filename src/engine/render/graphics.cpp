@@ -53,10 +53,15 @@ void Graphics::Present() {
     return _surface->Present();
   }
   JoinNear(parts, kPartWaste);
+  for (PixelRect& part : parts) part = {part.x + area.x, part.y + area.y, part.width, part.height};
+  if (const auto memory = gpu.ReadsLikeWindow() ? _surface->MemoryFor(parts) : std::nullopt) {
+    gpu.Show(_picture->Pixels(), area, size, *memory);
+    return _surface->Present(parts);
+  }
   if (!_surface->KeepsFramebuffer()) gpu.Show(_picture->Pixels(), size, area);
-  for (PixelRect& part : parts) {
-    const PixelRect from = std::exchange(part, {part.x + area.x, part.y + area.y, part.width, part.height});
-    if (_surface->KeepsFramebuffer()) gpu.Show(_picture->Pixels(), from, part);
+  for (const PixelRect& part : parts) {
+    if (_surface->KeepsFramebuffer())
+      gpu.Show(_picture->Pixels(), {part.x - area.x, part.y - area.y, part.width, part.height}, part);
   }
   _surface->Present(parts);
 }

@@ -216,6 +216,59 @@ TEST_F(Drawing, AStillFrameIsNotPresentedAndAChangedOneOnlyWhereItChanged) {
   EXPECT_EQ(window.parts.size(), 1u);
 }
 
+// A window that shows from memory of its own, as a window system does: first all of it must be written, then only
+// the parts asked for. Beyond those parts it holds what was there before, here a mark.
+struct MemorySurface : NotedSurface {
+  std::optional<WindowMemory> MemoryFor(std::span<const PixelRect> asked) override {
+    std::vector<PixelRect> wanted(asked.begin(), asked.end());
+    if (memory.empty()) {
+      memory.assign(static_cast<size_t>(size.x) * size.y * 4, 0);
+      wanted = {PixelRect::Of(size)};
+    } else {
+      std::ranges::fill(memory, kMark);
+    }
+    return WindowMemory{.pixels = memory.data(), .rowLength = size.x, .parts = wanted};
+  }
+  // The pixel at x, y from the bottom left, as the picture's pixels are given.
+  Pixel At(int x, int y) const {
+    const uint8_t* pixel = &memory[(static_cast<size_t>(size.y - 1 - y) * size.x + x) * 4];
+    return {pixel[2], pixel[1], pixel[0], 255};
+  }
+
+  static constexpr uint8_t kMark = 0x55;
+  std::vector<uint8_t> memory;
+};
+
+TEST_F(Drawing, AWindowThatShowsFromMemoryGetsThePictureRowsFromTheTopAndOnlyWhatItAsks) {
+  Show(R"(
+- {name: Dot, position: [20, 20], SpriteRenderer: marked}
+- {position: [600, 330], SpriteRenderer: white})");
+  MemorySurface window;
+  // Taller than the picture, which it shows between black bars.
+  window.size = {640, 400};
+  Use<Graphics>().ShowOn(window);
+  Step();
+  FindNode("Dot")->SetPosition({300, 200, 0});
+  Step();
+  ASSERT_EQ(window.parts.size(), 1u);
+  Image screen = Screen();
+  for (const IVec2 at : {IVec2{295, 195}, {305, 195}, {300, 205}, {600, 330}, {15, 15}, {100, 300}}) {
+    EXPECT_THAT(window.At(at.x, at.y + 20), IsAbout(screen.At(at.x, at.y))) << at.x << ", " << at.y;
+  }
+  EXPECT_THAT(window.At(300, 10), IsAbout(kBlack));
+  EXPECT_THAT(window.At(300, 390), IsAbout(kBlack));
+
+  FindNode("Dot")->SetPosition({100, 100, 0});
+  Step();
+  ASSERT_EQ(window.parts.size(), 2u);
+  screen = Screen();
+  EXPECT_THAT(window.At(95, 115), IsAbout(kRed));
+  EXPECT_THAT(window.At(105, 125), IsAbout(kBlue));
+  EXPECT_THAT(window.At(300, 220), IsAbout(screen.At(300, 200)));  // where it was
+  const Pixel mark{MemorySurface::kMark, MemorySurface::kMark, MemorySurface::kMark, 255};
+  EXPECT_EQ(window.At(600, 350), mark);
+}
+
 // On a quiet screen, what moved too little to be seen stays where it was drawn, until it has moved further from there
 // or looks different; under a finger everything is drawn where it is.
 TEST_F(Drawing, AQuietScreenHoldsWhatMovedTooLittleToSee) {
