@@ -96,4 +96,6 @@ void MovableObject::ChangeLayer(std::string_view layer, bool outsideGroups) cons
   sorted.outsideGroups = outsideGroups;
 }
 
+SortingLayer MovableObject::Layer() const { return GetNode().GetInChildren<Sorted>()->sortingLayer; }
+
 }  // namespace Vyx::Puzzle
