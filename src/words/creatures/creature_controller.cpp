@@ -64,7 +64,8 @@ void CreatureController::OnLateUpdate() {
   const bool behindAll = isOn("BehindCreatures");
   const bool overFace = std::ranges::any_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
     if (other.Get() == this) return false;
-    const bool inFront = other->GetNode().Position().y < GetNode().Position().y;
+    // Of two that stand as low, either may be drawn over the other.
+    const bool inFront = other->Require<SortingGroup>().sortingOrder >= Require<SortingGroup>().sortingOrder;
     return other->Face().Overlaps(Grown(card, behindAll ? kClear : inFront ? kNear : 0));
   });
   if (overFace) return part->ChangeLayer("BehindCreatures", true);
