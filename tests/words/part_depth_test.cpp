@@ -1,6 +1,6 @@
 // What is drawn over what where parts and creatures meet: a part in the child's hand is in front of every creature that
-// passes it or reaches for it, and a part that a creature carries does not jump back and forth between in front of
-// and behind one that walks by.
+// passes it or reaches for it, and of all else on the field, and a part that a creature carries does not jump back and
+// forth between in front of and behind one that walks by.
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
@@ -30,7 +30,7 @@ std::map<const Renderer*, size_t> DrawingOrder() {
   return order;
 }
 
-// Looks after every frame at the part in the child's hand and each creature drawn where it is.
+// Looks after every frame at the part in the child's hand, and at whatever else is drawn where it is.
 class HeldPartWatch : public Service {
  public:
   Ref<MovableObject> held;
@@ -39,23 +39,22 @@ class HeldPartWatch : public Service {
 
   void OnPhase(Phase phase) override {
     if (phase != Phase::End || !held) return;
-    const auto order = DrawingOrder();
     const Renderer& tile = TileOf(*held);
-    for (const auto& creature : FindAll<CreatureController>()) {
+    for (const auto& creature : FindAll<CreatureController>())
       framesMet += BodyOf(*creature).Bounds().Overlaps(tile.Bounds());
-      for (const auto& renderer : creature->GetNode().GetAllInChildren<Renderer>()) {
-        if (behind.empty() && renderer->Bounds().Overlaps(tile.Bounds()) && order.at(renderer.Get()) > order.at(&tile))
-          behind = fmt::format("{} behind {} of {} at {:.2f} s", held->Name(), renderer->Name(), creature->Name(),
-                               GameTime());
-      }
+    const auto order = DrawingOrder();
+    for (const auto& [renderer, place] : order) {
+      if (behind.empty() && place > order.at(&tile) && !renderer->GetNode().IsInside(held->GetNode()) &&
+          renderer->Bounds().Overlaps(tile.Bounds()))
+        behind = fmt::format("{} behind {} at {:.2f} s", held->Name(), renderer->GetNode().Path(), GameTime());
     }
   }
 };
 
 class HeldPartTest : public OnEveryScreen {};
 
-// The part is held still above the rug, so that the creature that gave it up comes to reach for it, and then dragged
-// slowly from one side of the rug to the other, low, through the others.
+// The part is held still above the rug, so that the creature that gave it up comes to reach for it, then dragged
+// slowly from one side of the rug to the other, low, through the others, and last held over the word's card.
 TEST_P(HeldPartTest, IsInFrontOfEveryCreatureThatPassesOrReachesForIt) {
   HeldPartWatch& watch = Use<HeldPartWatch>();
   WordsBot::EnterLevel(session);
@@ -76,6 +75,10 @@ TEST_P(HeldPartTest, IsInFrontOfEveryCreatureThatPassesOrReachesForIt) {
   session.Slide(at(-4), 3);
   session.Slide(at(4), 8);
   EXPECT_GT(watch.framesMet, 60) << "the part met no creature on its way";
+  // And up over the word's card, while the hint flies other parts across.
+  const Rect card = FindNode("CardBone")->Child(0).Require<SpriteRenderer>().Bounds();
+  WordsBot::CarryTo(session, Vec3(card.Center(), 0));
+  session.Wait(12);
   EXPECT_EQ(watch.behind, "");
   session.Release();
 }

@@ -41,6 +41,11 @@ void MovableObject::OnReject() {
   GetNode().SetLocalScale(Vec3(1));
   GetNode().SetRotation(kNoRotation);
   ChangeLayer("WordPartsLayer");
+  // However high it is held, it lies over whatever else is on that layer, such as the word's card and the hint's part
+  // and finger, and under the hat that stands in for the real one. Its height orders it again once it is let go.
+  constexpr int kInHand = 50;
+  _layerHandler->ResetLayerRoot(nullptr);
+  GetNode().GetInChildren<Sorted>()->sortingOrder = kInHand;
   Reject.Raise(*this);
   SoundExtensions::PlaySound(*this, VariationMode::LoopedChain);
   _taken = false;
