@@ -42,7 +42,8 @@ void MovableObject::OnReject() {
   GetNode().SetRotation(kNoRotation);
   ChangeLayer("WordPartsLayer");
   // However high it is held, it lies over whatever else is on that layer, such as the word's card and the hint's part
-  // and finger, and under the hat that stands in for the real one. Its height orders it again once it is let go.
+  // and finger. It keeps that order in a slot, which leaves the shown word under the hat that stands in for the real
+  // one, and goes by its height again on the floor or in a creature's paws.
   constexpr int kInHand = 50;
   _layerHandler->ResetLayerRoot(nullptr);
   GetNode().GetInChildren<Sorted>()->sortingOrder = kInHand;
