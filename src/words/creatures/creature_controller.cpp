@@ -12,6 +12,11 @@
 #include "words/word_animation/sound.h"
 
 namespace Vyx::Puzzle {
+namespace {
+
+Rect Grown(const Rect& area, float by) { return Rect::Between(area.Min() - by, area.Max() + by); }
+
+}  // namespace
 
 void CreatureController::Describe(Type<CreatureController>& type) {
   type.Field("_letterRoot", &CreatureController::_letterRoot)
@@ -43,20 +48,28 @@ Rect CreatureController::Face() const {
 
 // A part in its paws settles onto the holding point, and is drawn over its paws, but behind any face that it would
 // cover: behind it while any of the part is as low as its eyes or mouth, so the part that it lifts from the floor
-// rises behind its face; and behind all the creatures while it lies over the face of one that stands behind it.
+// rises behind its face; and behind all the creatures while it lies over the face of another. A face bobs as it walks
+// and breathes, so a part comes forward again only once each face is well clear of it: at the very edge it would jump
+// back and forth. One that stands in front hides the part anyway, so the part goes behind all as soon as that one's
+// face comes near, and does not show for a moment as it steps behind the carrier.
 void CreatureController::OnLateUpdate() {
   const auto part = AttachedMovableObject;
   if (!part || !part->GetNode().IsInside(Root())) return;
   constexpr float kSettle = 8;  // a share of the way for each second
+  constexpr float kNear = 0.3f, kClear = 0.45f;
   Node& node = part->GetNode();
   node.SetLocalPosition(Lerp(node.LocalPosition(), Vec3(0), 1 - std::exp(-kSettle * DeltaTime())));
   const Rect card = part->Bounds();
-  const bool overFaceBehind =
-      std::ranges::any_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
-        return other->GetNode().Position().y > GetNode().Position().y && other->Face().Overlaps(card);
-      });
-  if (overFaceBehind) return part->ChangeLayer("BehindCreatures", true);
-  part->ChangeLayer(card.y < Face().Max().y ? "BehindCarrier" : "CreaturesLayer");
+  const auto isOn = [&](std::string_view layer) { return part->Layer() == SortingLayer::Named(layer); };
+  const bool behindAll = isOn("BehindCreatures");
+  const bool overFace = std::ranges::any_of(FindAll<CreatureController>(), [&](const Ref<CreatureController>& other) {
+    if (other.Get() == this) return false;
+    // Of two that stand as low, either may be drawn over the other.
+    const bool inFront = other->Require<SortingGroup>().sortingOrder >= Require<SortingGroup>().sortingOrder;
+    return other->Face().Overlaps(Grown(card, behindAll ? kClear : inFront ? kNear : 0));
+  });
+  if (overFace) return part->ChangeLayer("BehindCreatures", true);
+  part->ChangeLayer(card.y < Face().Max().y + (isOn("BehindCarrier") ? kNear : 0) ? "BehindCarrier" : "CreaturesLayer");
 }
 
 void CreatureController::Flag(std::string_view name, bool value) const { _animationController->SetFlag(name, value); }

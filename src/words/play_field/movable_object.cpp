@@ -41,6 +41,12 @@ void MovableObject::OnReject() {
   GetNode().SetLocalScale(Vec3(1));
   GetNode().SetRotation(kNoRotation);
   ChangeLayer("WordPartsLayer");
+  // However high it is held, it lies over whatever else is on that layer, such as the word's card and the hint's part
+  // and finger. It keeps that order in a slot, which leaves the shown word under the hat that stands in for the real
+  // one, and goes by its height again on the floor or in a creature's paws.
+  constexpr int kInHand = 50;
+  _layerHandler->ResetLayerRoot(nullptr);
+  GetNode().GetInChildren<Sorted>()->sortingOrder = kInHand;
   Reject.Raise(*this);
   SoundExtensions::PlaySound(*this, VariationMode::LoopedChain);
   _taken = false;
@@ -95,5 +101,7 @@ void MovableObject::ChangeLayer(std::string_view layer, bool outsideGroups) cons
   sorted.sortingLayer = SortingLayer::Named(layer);
   sorted.outsideGroups = outsideGroups;
 }
+
+SortingLayer MovableObject::Layer() const { return GetNode().GetInChildren<Sorted>()->sortingLayer; }
 
 }  // namespace Vyx::Puzzle

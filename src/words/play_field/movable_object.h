@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "engine/render/sorting.h"
 #include "foundation/scene_di/scene_object.h"
 #include "words/level_flow/restartable.h"
 #include "words/names.h"
@@ -40,6 +41,7 @@ class MovableObject : public SceneObject, public IRestartable {
   void ApplyAfterDropLayer() const;
   // Outside the sorting groups that it lies in, it is drawn among what lies around them, as if it lay on its own.
   void ChangeLayer(std::string_view layer, bool outsideGroups = false) const;
+  SortingLayer Layer() const;
 
   Ref<Puzzle::PlaceAreaController> PlaceAreaController;
   Signal<WordPartAcceptor&> Accept;
