@@ -101,8 +101,14 @@ TEST_F(WordPuzzleTest, APartInAWrongSlotIsFetchedBackAndFreesOnlyItsOwnSlot) {
   EXPECT_TRUE(session.Printed("stat Words_PushPartToFloor c"));
   AwaitCarried("c");
   EXPECT_EQ(Slot("p")->AttachedMovableObject, Part("p"));
-  Play("solve 1");
-  EXPECT_TRUE(session.Printed("sound cup_rus"));
+
+  // The last part makes the word whole, and the slots' outlines go.
+  const Node& outline = Slot("c")->GetNode().Child(0);
+  ASSERT_TRUE(outline.IsActive());
+  WordsBot::Put(session, Part("c"), Slot("c"));
+  session.WaitUntil("the word", [&] { return session.Printed("stat WORDS_CompleteWord cup"); });
+  EXPECT_FALSE(outline.IsActive());
+  session.WaitUntil("the word to be spoken", [&] { return session.Printed("sound cup_rus"); });
 }
 
 TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {
