@@ -94,6 +94,12 @@ TEST_F(MathsLevelsTest, AfterTheLastBlockComeRandomLevelsAlsoAfterARestart) {
   EXPECT_EQ(Settings().GetInt("BlockPointer"), LastBlock + 1);
   Play("open Math\nsolve 2");
   EXPECT_EQ(Settings().GetString("RandomState"), "true");
+
+  // A star leads back into the plan.
+  OpenPanel();
+  TapStar(1);
+  EXPECT_EQ(Settings().GetString("RandomState"), "false");
+  Await("stat Math_NUM_LEVEL Bring6_4of7");
 }
 
 TEST_F(MathsLevelsTest, StoredPointersThatDoNotFitThePlanFallBackIntoIt) {
