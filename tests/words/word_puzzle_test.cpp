@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/pointers.h"
@@ -80,6 +81,15 @@ TEST_P(EditionTest, EveryWordCanBeAssembledAndIsSpoken) {
     EXPECT_TRUE(session.Printed("sound " + word.WordName + "_слоги"));
   }
   EXPECT_FALSE(session.Printed("log warning"));  // as for an unknown sound
+
+  // With every card earned, any word may come.
+  play::Solve(session, 2);
+  std::vector<std::string> completed;
+  for (const std::string& line : session.Lines()) {
+    if (line.starts_with("stat WORDS_CompleteWord ")) completed.push_back(line);
+  }
+  const std::set<std::string> lastThree(completed.end() - 3, completed.end());
+  EXPECT_GT(lastThree.size(), 1u);
   Play("leave");
 }
 
