@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/platform/settings_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "support/engine_test.h"
@@ -13,6 +14,8 @@ TEST_F(StorageTest, AChangeReachesTheDiskByItselfAndSurvivesARestart) {
   Settings().SetInt("count", 3);
   Settings().SetFloat("volume", 1);
   Settings().SetString("слово", "да");
+  Settings().SetInt("most", INT_MAX);
+  Settings().SetInt("least", INT_MIN);
   while (!std::filesystem::exists(folder.Path() / "store.json")) Step();
   // Alone, and equal to what a new entry holds before it is set.
   Settings().SetInt("late", 0);
@@ -22,6 +25,13 @@ TEST_F(StorageTest, AChangeReachesTheDiskByItselfAndSurvivesARestart) {
   EXPECT_EQ(Settings().GetFloat("volume"), 1);
   EXPECT_EQ(Settings().GetString("слово"), "да");
   EXPECT_EQ(Settings().GetInt("слово", -1), -1);
+  EXPECT_EQ(Settings().GetInt("most"), INT_MAX);
+  EXPECT_EQ(Settings().GetInt("least"), INT_MIN);
+
+  // A removal alone is a change too.
+  Settings().Delete("count");
+  Restart();
+  EXPECT_FALSE(Settings().Has("count"));
 }
 
 TEST_F(StorageTest, ADamagedStoreIsSetAside) {
@@ -33,7 +43,7 @@ TEST_F(StorageTest, ADamagedStoreIsSetAside) {
   EXPECT_EQ(problems.size(), 1);
 }
 
-TEST_F(StorageTest, AnUnwritableFolderIsReportedOnce) {
+TEST_F(StorageTest, AnUnwritableFolderIsReportedOnceAndWrittenAsSoonAsItCanBe) {
   WriteFile(folder.Path() / "file", "");
   platform.device.dataFolder = folder.Path() / "file/below";
   for (int i = 0; i < 3; ++i) {
@@ -42,6 +52,13 @@ TEST_F(StorageTest, AnUnwritableFolderIsReportedOnce) {
   }
   EXPECT_EQ(Settings().GetInt("count"), 2);
   EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("Cannot save")));
+
+  // With nothing changed since the last failure.
+  std::filesystem::remove(folder.Path() / "file");
+  Settings().Save();
+  const auto stored = SettingsStore::Parse(ReadFile(folder.Path() / "file/below/store.json"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->at("count"), SettingsStore::Stored(2));
 }
 
 TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
@@ -59,6 +76,13 @@ TEST_F(StorageTest, WhatAKilledRunLeftUnfinishedIsSweptAwayButALivingRunsFileSta
   EXPECT_FALSE(exists(abandoned));
   EXPECT_TRUE(exists(living));
   EXPECT_TRUE(exists(foreign));
+}
+
+TEST(SettingsFileTest, OnlyAnObjectOfTextsIsTaken) {
+  EXPECT_EQ(ParseSettings(R"({"address": "https://a", "empty": ""})"),
+            (SettingsMap{{"address", "https://a"}, {"empty", ""}}));
+  for (const char* text : {R"(["a", "b"])", R"("a")", R"({"id": 7})", R"({"id": )", ""})
+    EXPECT_THROW(ParseSettings(text), std::invalid_argument) << text;
 }
 
 }  // namespace

@@ -46,13 +46,16 @@ TEST_F(TweenTest, AYoyoComesBack) {
 TEST_F(TweenTest, AKilledTweenNeverCompletesButItsWaitEnds) {
   std::vector<bool> results;
   const auto await = [&](Tween tween) -> Task<> { results.push_back(co_await tween); };
-  TweenScale(*node, Vec3(2), 0.5f).OnComplete([&] { KillTweens(*node); });
+  Start(AppLifetime(), await(TweenScale(*node, Vec3(2), 0.5f).OnComplete([&] {
+          KillTweens(*node);
+          EXPECT_FALSE(IsTweening(*node));
+        })));
   Start(AppLifetime(), await(TweenMove(*node, Vec3(1), 1).OnComplete([] { FAIL(); })));
   Wait(2);
   Start(AppLifetime(), await(TweenMove(*node, Vec3(9), 1).OnComplete([] { FAIL(); })));
   Destroy(node);
   Wait(2);
-  EXPECT_THAT(results, testing::ElementsAre(false, false));
+  EXPECT_THAT(results, testing::ElementsAre(true, false, false));
 }
 
 }  // namespace

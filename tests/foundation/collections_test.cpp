@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/generic/action_extensions.h"
 #include "foundation/generic/argument_check.h"
 #include "foundation/generic/dictionary_extensions.h"
@@ -37,6 +39,9 @@ TEST_F(CollectionsTest, FetchRemovesOnlyAsFarAsItIsEnumerated) {
   Numbers list{1, 2, 2, 3};
   EXPECT_EQ(*ListExtensions::Fetch(list, isTwo).begin(), 2);
   EXPECT_THAT(list, ElementsAre(1, 2, 3));
+  Numbers neighbours{2, 2, 1, 2};
+  EXPECT_THAT(ListExtensions::Fetch(neighbours, isTwo).ToList(), ElementsAre(2, 2, 2));
+  EXPECT_THAT(neighbours, ElementsAre(1));
 
   std::list<int> linked{2, 1, 2, 2};
   EXPECT_THAT(LinkedListExtensions::Fetch(linked, isTwo).ToList(), ElementsAre(2, 2, 2));
@@ -53,6 +58,12 @@ TEST_F(CollectionsTest, ShufflesKeepWithinTheirBounds) {
   EXPECT_NE(list, ordered);
   EXPECT_TRUE(std::equal(list.begin(), list.begin() + 5, ordered.begin()));
   EXPECT_EQ(Sort(list), ordered);
+  std::set<int> lasts;
+  for (int round = 0; round < 20; ++round) {
+    ListExtensions::Shuffle(list, 5, 100);
+    lasts.insert(list.back());
+  }
+  EXPECT_GT(lasts.size(), 1u) << "the last place takes part";
 
   Numbers empty;
   ListExtensions::Shuffle(empty, 1, 1);

@@ -66,11 +66,13 @@ TEST_F(LoadingTest, APackageThatFailsLeavesTheMenuUsable) {
 TEST_F(LoadingTest, DownloadsRunOneAtATimeAndStoreTheirOwnKeys) {
   StartStalledDownloads();
   EXPECT_EQ(StateOf("Words"), Loading);
+  EXPECT_FALSE(FindNode("Words/NotLoaded") || FindNode("Words/Loaded")) << "a waiting package shows neither face";
   EXPECT_THAT(Printed("log info AddDownload: "), ElementsAre(server.Address(kMathPath)));
 
   server.Release();
   StepUntil([] { return StateOf("Words") == Loaded; });
   EXPECT_EQ(StateOf("Math"), Loaded);
+  EXPECT_TRUE(FindNode("Math/Loaded") && !FindNode("Math/NotLoaded"));
   EXPECT_FALSE(FindNode("Progress"));
   EXPECT_EQ(ReadFile(Settings().GetString("mathBundlePath")).size(), 100'000u);
   EXPECT_EQ(ReadFile(Settings().GetString("wordsBundlePath")), "words");

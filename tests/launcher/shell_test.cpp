@@ -148,6 +148,16 @@ TEST_F(ShellTest, EachAnswerToTheRatingLeadsItsOwnWay) {
     Play("tap SettingsButton");
     EXPECT_TRUE(FindNode("Gate(Clone)"));
   }
+
+  // Without an address to write to, no letter is offered.
+  options.settings = {};
+  Settings().SetInt("TovalinkaLoadedCount", 3);
+  Settings().Delete("RatingMessageShown");
+  Settings().Delete("ReviewShow");
+  Launch();
+  Play("tap Cancel\nwait 0.5");
+  EXPECT_TRUE(FindNode("RatingDialog"));
+  EXPECT_FALSE(FindNode("Confirm"));
 }
 
 TEST_F(ShellTest, CabinsFollowTheirHooksAndHangUpright) {

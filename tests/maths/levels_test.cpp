@@ -10,6 +10,7 @@
 #include "maths/game/level_builder.h"
 #include "maths/ui/game_modes_popup.h"
 #include "maths_game_test.h"
+#include "support/yaml.h"
 
 namespace Vyx::Arithmetic {
 namespace {
@@ -93,15 +94,39 @@ TEST_F(MathsLevelsTest, AfterTheLastBlockComeRandomLevelsAlsoAfterARestart) {
   EXPECT_EQ(Settings().GetInt("BlockPointer"), LastBlock + 1);
   Play("open Math\nsolve 2");
   EXPECT_EQ(Settings().GetString("RandomState"), "true");
+
+  // A star leads back into the plan.
+  OpenPanel();
+  TapStar(1);
+  EXPECT_EQ(Settings().GetString("RandomState"), "false");
+  Await("stat Math_NUM_LEVEL Bring6_4of7");
 }
 
 TEST_F(MathsLevelsTest, StoredPointersThatDoNotFitThePlanFallBackIntoIt) {
-  for (const auto& [block, level, start] :
-       {std::tuple{-3, 1, "Bring1_"}, {0, 99, "Bring1_"}, {0, -1, "Bring1_"}, {99, 0, "Difference"}}) {
+  Play("open Math");
+  const int pastTheFirstBlock = static_cast<int>(Load<GameTemplate>("levels/plan")->_Blocks.front()->Levels.size());
+  Play("leave");
+  for (const auto& [block, level, start] : {std::tuple{-3, 1, "Bring1_"},
+                                            {0, 99, "Bring1_"},
+                                            {0, pastTheFirstBlock, "Bring1_"},
+                                            {0, -1, "Bring1_"},
+                                            {99, 0, "Difference"}}) {
+    const size_t before = Started().size();
     OpenAt(block, level);
+    ASSERT_EQ(Started().size(), before + 1) << block << " " << level;
     EXPECT_THAT(Started().back(), testing::StartsWith(start)) << block << " " << level;
     Play("leave");
   }
+}
+
+// The ride goes to the house of the helper who comes.
+TEST_F(MathsLevelsTest, OfSeveralHelpersTheOneOfTheLowestFlagComes) {
+  OpenAt(BringFew);
+  const auto next = Load<GameTemplate>("levels/plan")->_Blocks[BringFew]->Levels[1].get();
+  Reader reader;
+  TypeOf<NumbersAnimalsData>().Read(testing_support::Yaml("{_helpersType: [Lisichka, Vazoz]}"), next, reader);
+  Play("solve 1");
+  EXPECT_EQ(MathsBot::AwaitLevel(*session).Data().House, HousetypeEnum::Vazoz);
 }
 
 TEST_F(MathsLevelsTest, AStarEndsTheLevelOnceInWhateverStateItIs) {

@@ -57,6 +57,7 @@ class MathsMinigamesTest : public MathsGameTest {
 
 TEST_F(MathsMinigamesTest, AnimalsAreCountedOnUntilThePansBalanceAndTheRestLeave) {
   OpenAt(BringMany);  // the card 6, with four of seven animals seated
+  EXPECT_EQ(After("sound Particles").size(), 1) << "an empty pan has no card to be taken away";
   EXPECT_EQ(Left(), 6);
   EXPECT_EQ(Right(), 4);
   MathsBot::PutAnimal(*session);

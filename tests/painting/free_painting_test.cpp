@@ -147,6 +147,13 @@ TEST_F(FreePainting, APictureIsKeptWhilePaintedInOneFileOfItsOwn) {
   session->Wait(FreePaintingGame::kKeepEvery);
   ASSERT_EQ(GalleryFiles::List().size(), 1u);
   EXPECT_EQ(At(Newest(), {0.3f, 0.5f}).a, 255);
+  const auto saves = [&] {
+    return std::ranges::count_if(session->Lines(),
+                                 [](const auto& line) { return line.starts_with("log info Image saved"); });
+  };
+  const auto kept = saves();
+  session->Wait(2 * FreePaintingGame::kKeepEvery);
+  EXPECT_EQ(saves(), kept) << "nothing new to keep";
 
   session->GetPlatform().now += std::chrono::hours(1);  // a new file would have another name
   session->Press(OnSheet({0.7f, 0.5f}));
@@ -188,6 +195,14 @@ TEST_F(FreePainting, AStampTakenOffTheSheetLeavesTheNextKeptPicture) {
   session->Wait(FreePaintingGame::kKeepEvery);
   EXPECT_EQ(At(Newest(), Vec2(0.5f)).a, 0);
   EXPECT_EQ(At(Newest(), {0.2f, 0.5f}).a, 255);
+}
+
+TEST_F(FreePainting, AStampAloneIsSavedOnLeaving) {
+  OpenStrip("Chicken", {"Chicken"});
+  Place("Chicken", OnSheet(Vec2(0.5f)));
+  Leave();
+  ASSERT_EQ(GalleryFiles::List().size(), 1u);
+  EXPECT_GT(At(Newest(), Vec2(0.5f)).a, 0);
 }
 
 TEST_F(FreePainting, IconsLeaveTheStripAsStampsAndComeBackWhereTheyAreDropped) {

@@ -32,6 +32,8 @@ TEST_F(PaintingRules, TheMostUsedOpaqueColoursComeFirstAndGreysAreReplaced) {
               ElementsAre(kGreen, kRed));
   EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({kRed}), {kBlue, kGreen}, 3),
               ElementsAre(AnyOf(kBlue, kGreen), kRed, AnyOf(kBlue, kGreen)));
+  EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({kYellow, kYellow, kRed}), {kBlue}, 2), ElementsAre(kYellow, kRed))
+      << "two equal channels make no grey";
   EXPECT_THAT(StoryUtility::AnalyzeColors(Stripes({Color::White()}), {kBlue, kGreen}, 2),
               UnorderedElementsAre(kBlue, kGreen));
   EXPECT_THROW(StoryUtility::AnalyzeColors(Stripes({Color::White()}), {kBlue}, 2), std::runtime_error);

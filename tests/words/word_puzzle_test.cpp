@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "engine/audio/mixer.h"
 #include "engine/input/pointers.h"
@@ -80,6 +81,15 @@ TEST_P(EditionTest, EveryWordCanBeAssembledAndIsSpoken) {
     EXPECT_TRUE(session.Printed("sound " + word.WordName + "_слоги"));
   }
   EXPECT_FALSE(session.Printed("log warning"));  // as for an unknown sound
+
+  // With every card earned, any word may come.
+  play::Solve(session, 2);
+  std::vector<std::string> completed;
+  for (const std::string& line : session.Lines()) {
+    if (line.starts_with("stat WORDS_CompleteWord ")) completed.push_back(line);
+  }
+  const std::set<std::string> lastThree(completed.end() - 3, completed.end());
+  EXPECT_GT(lastThree.size(), 1u);
   Play("leave");
 }
 
@@ -101,8 +111,14 @@ TEST_F(WordPuzzleTest, APartInAWrongSlotIsFetchedBackAndFreesOnlyItsOwnSlot) {
   EXPECT_TRUE(session.Printed("stat Words_PushPartToFloor c"));
   AwaitCarried("c");
   EXPECT_EQ(Slot("p")->AttachedMovableObject, Part("p"));
-  Play("solve 1");
-  EXPECT_TRUE(session.Printed("sound cup_rus"));
+
+  // The last part makes the word whole, and the slots' outlines go.
+  const Node& outline = Slot("c")->GetNode().Child(0);
+  ASSERT_TRUE(outline.IsActive());
+  WordsBot::Put(session, Part("c"), Slot("c"));
+  session.WaitUntil("the word", [&] { return session.Printed("stat WORDS_CompleteWord cup"); });
+  EXPECT_FALSE(outline.IsActive());
+  session.WaitUntil("the word to be spoken", [&] { return session.Printed("sound cup_rus"); });
 }
 
 TEST_F(WordPuzzleTest, AHeldPartIsSpokenAndItsSlotPulsesUntilItIsDropped) {

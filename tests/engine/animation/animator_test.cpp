@@ -71,6 +71,7 @@ TEST_F(AnimatorTest, TakesOneTransitionAtEachUpdateAndSpendsOnlyWhatIsMarked) {
       Air: {on: {not Brave: Idle}}})");
   animator->SetBool("Stop", true);
   animator->SetBool("Go", true);
+  animator->SetFloat("Speed", 1);  // not above 1
   animator->SetTrigger("Jump");
   Run(1);
   EXPECT_TRUE(In("Base Layer.Idle"));
