@@ -13,3 +13,16 @@ repeat_until() {
   echo "never happened: $1" >&2
   exit 1
 }
+
+# ended PID: it is gone, or ended and not yet waited for.
+ended() { [[ ! -e /proc/$1 || $(awk '{print $3}' "/proc/$1/stat") == Z ]]; }
+
+# quits_on_close WHERE: the app whose process is $app ends cleanly when asked to close.
+quits_on_close() {
+  kill -TERM "$app"
+  repeat_until 'ended $app' true
+  if ! wait "$app"; then
+    echo "the app did not quit cleanly when asked to close ($1)" >&2
+    exit 1
+  fi
+}

@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_input.h"
+#include "engine/platform/drawable_size.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/held_buttons.h"
 #include "engine/platform/part_presenter.h"
@@ -83,15 +84,10 @@ Window::Window(const std::string& title, std::optional<IVec2> screenSize, bool f
   SDL_StopTextInput();
   _raiseEvent = SDL_RegisterEvents(1);
   _parts = FindPartPresenter(_window.get());
+  _pixelSize = DrawableSize(_window.get());
 }
 
 Window::~Window() = default;
-
-IVec2 Window::PixelSize() const {
-  IVec2 size(0);
-  SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
-  return size;
-}
 
 // A swap, and not a copy of the whole, also tells the driver to look at the window's size again.
 void Window::Present() {
@@ -125,6 +121,8 @@ void Window::TakeEvents(Runtime& runtime, DesktopInput& input, FramePacer& pacer
       SDL_RaiseWindow(_window.get());
       continue;
     }
+    // Asked anew at each of the window's events, of which a change of size is one: asking takes a round trip.
+    if (event.type == SDL_WINDOWEVENT) _pixelSize = DrawableSize(_window.get());
     if (input.Take(event, PixelSize())) pacer.Touched(FramePacer::Timer::now(), input.IsTouching());
     if (event.type != SDL_WINDOWEVENT) continue;
     switch (event.window.event) {

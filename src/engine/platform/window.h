@@ -31,7 +31,7 @@ class Window : public Surface {
   // Any thread may ask: the window comes to the front, restored, when it next takes its events.
   void AskToRaise() const;
 
-  IVec2 PixelSize() const override;
+  IVec2 PixelSize() const override { return _pixelSize; }
   bool IsStale() const override { return _stale; }
   void Present() override;
   bool PresentsParts() const override { return static_cast<bool>(_parts.present); }
@@ -51,6 +51,7 @@ class Window : public Surface {
   std::unique_ptr<void, void (*)(void*)> _context;
   PartPresenter _parts;
   IVec2 _screenSize{0};
+  IVec2 _pixelSize{0};
   uint32_t _raiseEvent = 0;
   bool _stale = true;
   Pace _pace = Pace::Busy;
