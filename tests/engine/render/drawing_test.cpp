@@ -336,6 +336,7 @@ TEST_F(Drawing, AQuietScreenHoldsASpriteWhole) {
 // kept lowest layers of tiles in which something moves, with a still shape that lies both over a moving one and under
 // one, and a small turned sprite whose cells are joined. The screen turns quiet and busy again, so that the kept layers
 // are taken up, let go and taken up anew, and between the scenery's steps the kept layers are used and none are kept.
+// Then it stays quiet, while a shape in the kept layers holds still at every other step, and the lowest one changes.
 TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   AddSprite("hill", Hill());
   Show(R"(
@@ -351,13 +352,14 @@ TEST_F(Drawing, TheScreenEqualsAPlainDrawingOfTheSameScene) {
   NotedSurface window;
   Use<Graphics>().ShowOn(window);
 
-  for (int frame = 0; frame < 12; ++frame) {
-    window.pace = frame % 6 < 2 ? Pace::Scenery : frame % 6 < 4 ? Pace::Between : Pace::Busy;
+  for (int frame = 0; frame < 18; ++frame) {
+    window.pace = frame >= 12 || frame % 6 < 2 ? Pace::Scenery : frame % 6 < 4 ? Pace::Between : Pace::Busy;
     const auto time = static_cast<float>(frame);
     FindNode("Bird")->SetPosition({100 + time * 37.3f, 120 + time * 9, 0});
     FindNode("Bird")->SetLocalAngle(time * 20);
     veil.SetActive(frame % 5 < 3);
-    if (frame % 4 == 3) {
+    if (frame == 16) FindNode("Far")->Require<SpriteRenderer>().color = {0.8f, 1, 1, 1};
+    if (frame % 4 == 3 || (frame > 12 && frame % 2 == 1)) {
       FindNode("Near")->SetPosition({380 - time * 11.3f, 60.2f, 0});
       FindNode("Near")->SetLocalAngle(time * 3);
     }
